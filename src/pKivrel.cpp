@@ -1,0 +1,12 @@
+#include "uKivrel.h"
+
+#include <tapplication.h>
+
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->Run();
+    return 0;
+}

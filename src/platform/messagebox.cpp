@@ -1,0 +1,106 @@
+#include "messagebox.h"
+
+#include "screencentre.h"
+#include "stockstrings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+MessageBox::Answerer& answerer()
+{
+    static MessageBox::Answerer instance;
+    return instance;
+}
+
+} // namespace
+
+MessageBox::MessageBox(
+    const QString& text, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent)
+    : QDialog(parent)
+    , text(text)
+{
+    setWindowTitle(caption);
+    setFont(QApplication::font("QMessageBox"));
+
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(IconSize, IconSize));
+    iconLabel->setAlignment(Qt::AlignTop);
+
+    // A lone carriage return breaks the line on screen; the copied text keeps it as given.
+    QString shown = text;
+    shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    auto* textLabel = new QLabel(shown, this);
+    textLabel->setObjectName(u"Message"_s);
+    textLabel->setTextFormat(Qt::PlainText);
+    textLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    // Lines longer than half the screen's width wrap.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int wrapWidth = screen->geometry().width() / 2;
+    if (textLabel->sizeHint().width() > wrapWidth) {
+        textLabel->setWordWrap(true);
+        textLabel->setFixedWidth(wrapWidth);
+    }
+
+    auto* ok = new QPushButton(StockStrings::OkButton, this);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setHorizontalSpacing(16);
+    layout->addWidget(iconLabel, 0, 0);
+    layout->addWidget(textLabel, 0, 1);
+    layout->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
+
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &MessageBox::copyToClipboard);
+}
+
+QString MessageBox::CopyText() const
+{
+    const QString rule(27, u'-');
+    const QString lineEnd = u"\r\n"_s;
+    return rule + lineEnd + windowTitle() + lineEnd + rule + lineEnd + text + lineEnd + rule
+        + lineEnd + StockStrings::OkButton + u"   "_s + lineEnd + rule + lineEnd;
+}
+
+void MessageBox::Show(const QString& text, const QString& caption, QStyle::StandardPixmap icon)
+{
+    MessageBox box(text, caption, icon, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.adjustSize();
+    CentreOnScreen(box);
+    if (answerer()) {
+        box.show();
+        answerer()(box);
+        return;
+    }
+    box.exec();
+}
+
+void MessageBox::SetAnswerer(Answerer newAnswerer)
+{
+    answerer() = std::move(newAnswerer);
+}
+
+// Esc answers the one button.
+void MessageBox::reject()
+{
+    accept();
+}
+
+void MessageBox::copyToClipboard()
+{
+    QApplication::beep();
+    QGuiApplication::clipboard()->setText(CopyText());
+}

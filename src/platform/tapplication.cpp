@@ -1,0 +1,131 @@
+#include "tapplication.h"
+
+#include "classicstyle.h"
+#include "exception.h"
+#include "messagebox.h"
+#include "stockstrings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Qt ends the process with an abort when it cannot reach a display; say so in one sentence and
+// fail cleanly instead.
+void reportStartFailure(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(StockStrings::NoDisplay));
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+int& takePlatformOptions(int& argc, char** argv, TApplication::TShowRequest& request)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-showcmd") == 0 && i + 1 < argc) {
+            const char* value = argv[++i];
+            if (std::strcmp(value, "maximized") == 0)
+                request = TApplication::ShowMaximized;
+            else if (std::strcmp(value, "minnoactive") == 0)
+                request = TApplication::ShowMinNoActive;
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return argc;
+}
+
+TApplication::TShowRequest pendingShowRequest = TApplication::ShowNormal;
+
+int& beforeQt(int& argc, char** argv)
+{
+    qInstallMessageHandler(reportStartFailure);
+    return takePlatformOptions(argc, argv, pendingShowRequest);
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(beforeQt(argc, argv), argv)
+    , title(DefaultTitle(QFileInfo(applicationFilePath()).fileName()))
+    , showRequest(pendingShowRequest)
+{
+    qInstallMessageHandler(nullptr);
+    Application = this;
+    setStyle(new ClassicStyle);
+    // The program's main icon resource, if it has one, is the icon of all its windows.
+    if (const QString mainIcon = u":/MAINICON"_s; QFile::exists(mainIcon))
+        setWindowIcon(QIcon(mainIcon));
+    // The application's name, for the desktop: the X11 window class and the desktop entry.
+    setApplicationName(title);
+    // The application ends when its main form closes, not when its last window does.
+    setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication()
+{
+    forms.clear();
+    Application = nullptr;
+}
+
+QString TApplication::DefaultTitle(const QString& fileName)
+{
+    const QString stem = fileName.section(u'.', 0, 0);
+    if (stem.isEmpty())
+        return stem;
+    return stem.left(1).toUpper() + stem.mid(1).toLower();
+}
+
+void TApplication::adoptForm(TForm* form)
+{
+    forms.emplace_back(form);
+    form->AfterConstruction();
+}
+
+void TApplication::Run()
+{
+    TForm* form = MainForm();
+    if (!form)
+        return;
+    switch (showRequest) {
+    case ShowMaximized:
+        form->showMaximized();
+        break;
+    case ShowMinNoActive:
+        form->setAttribute(Qt::WA_ShowWithoutActivating);
+        form->showMinimized();
+        break;
+    case ShowNormal:
+        form->show();
+        break;
+    }
+    exec();
+}
+
+void TApplication::HandleException(std::exception_ptr error)
+{
+    QString text;
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const Exception& platformError) {
+        text = platformError.Message();
+    } catch (const std::bad_alloc&) {
+        text = StockStrings::OutOfMemory;
+    } catch (const std::exception& other) {
+        text = QString::fromUtf8(other.what());
+    } catch (...) {
+        text = StockStrings::UnknownError;
+    }
+    MessageBox::Show(text, title, QStyle::SP_MessageBoxCritical);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "tform.h"
+
+#include <QApplication>
+#include <exception>
+#include <memory>
+#include <vector>
+
+// The application object: owns the forms, shows the first one as the main form, runs the message
+// loop until the main form closes, and shows every error that escapes an event handler.
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // The show request with which the program was started.
+    enum TShowRequest { ShowNormal, ShowMaximized, ShowMinNoActive };
+    Q_ENUM(TShowRequest)
+
+    // Takes the platform's own option "-showcmd maximized|minnoactive" out of the arguments.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    void Initialize() { }
+
+    // Constructs a form, which the application then owns; the first one becomes the main form.
+    template<class Form> void CreateForm(Form*& reference)
+    {
+        auto* form = new Form();
+        reference = form;
+        adoptForm(form);
+    }
+
+    // Shows the main form as the show request asks and processes messages until it closes.
+    void Run();
+    void Terminate() { quit(); }
+
+    TForm* MainForm() const { return forms.empty() ? nullptr : forms.front().get(); }
+    QString Title() const { return title; }
+    TShowRequest ShowRequest() const { return showRequest; }
+
+    // The title that an application has unless it sets one: the executable's file name up to
+    // its first dot, capitalised.
+    static QString DefaultTitle(const QString& fileName);
+
+    // Shows an error that escaped an event handler; the program goes on.
+    void HandleException(std::exception_ptr error);
+
+    void HelpContext(int context) { emit OnHelp(context); }
+
+signals:
+    // A help topic was asked for; there is no help viewer unless a program connects one.
+    void OnHelp(int context);
+
+private:
+    void adoptForm(TForm* form);
+
+    std::vector<std::unique_ptr<TForm>> forms;
+    QString title;
+    TShowRequest showRequest = ShowNormal;
+};
+
+// The one application object.
+inline TApplication* Application = nullptr;
+
+// Runs an event handler of the program; an error that escapes it reaches the application object.
+template<class Handler> void CallHandler(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        Application->HandleException(std::current_exception());
+    }
+}

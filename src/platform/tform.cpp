@@ -1,0 +1,213 @@
+#include "tform.h"
+
+#include "screencentre.h"
+#include "tapplication.h"
+#include "tlabel.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+// Font heights are stored as pixels at the design density, a setting that .ui has no field for.
+int designFontHeight(const QWidget& widget)
+{
+    return widget.property("FontHeight").toInt();
+}
+
+void setPixelHeight(QWidget& widget, int pixels)
+{
+    QFont font = widget.font();
+    font.setPixelSize(pixels);
+    widget.setFont(font);
+}
+
+// A window manager cannot reach the next size step of such a window by a drag.
+constexpr int UnreachableSizeStep = 1 << 16;
+
+} // namespace
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent)
+{
+    // The form takes the focus only when its focused control is disabled, never by Tab.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm::AfterConstruction()
+{
+    scaleToDensity();
+    fixBorder();
+    CallHandler([this] { emit OnCreate(this); });
+}
+
+// The font height follows the screen's density; when the text then measures other than at the
+// design density, every position and size follows the measured heights, and so do the fonts of
+// the controls that have their own.
+void TForm::scaleToDensity()
+{
+    const int designHeight = designFontHeight(*this);
+    if (designHeight <= 0)
+        return;
+    QFont designFont = font();
+    designFont.setPixelSize(designHeight);
+    const int screenHeight = qRound(qreal(designHeight) * logicalDpiY() / pixelsPerInch);
+    setPixelHeight(*this, screenHeight);
+
+    const int reference = QFontMetrics(designFont).height();
+    const int measured = QFontMetrics(font()).height();
+    const auto scaled = [&](int value) { return qRound(qreal(value) * measured / reference); };
+
+    resize(scaled(width()), scaled(height()));
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect bounds = control->geometry();
+        control->setGeometry(
+            scaled(bounds.x()), scaled(bounds.y()), scaled(bounds.width()), scaled(bounds.height()));
+        if (const QVariant itemHeight = control->property("ItemHeight"); itemHeight.isValid())
+            control->setProperty("ItemHeight", scaled(itemHeight.toInt()));
+        if (const int height = designFontHeight(*control))
+            setPixelHeight(*control, scaled(height));
+    }
+}
+
+// A single border cannot be dragged to another size, yet the window can be maximised: a fixed
+// size would grey the maximise box, so the size steps are made larger than any screen.
+void TForm::fixBorder()
+{
+    if (borderStyle != bsSingle)
+        return;
+    setMinimumSize(size());
+    setBaseSize(size());
+    setSizeIncrement(UnreachableSizeStep, UnreachableSizeStep);
+}
+
+QList<QWidget*> TForm::TabOrder() const
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        // Labels are drawn on the form and never hold the focus.
+        if (widget->parentWidget() == this && !qobject_cast<TLabel*>(widget))
+            controls.append(widget);
+    }
+    return controls;
+}
+
+bool TForm::focusNextPrevChild(bool next)
+{
+    // Qt would hand the focus of a control being disabled to the next one.
+    if (QWidget* focused = focusWidget(); focused && focused != this && !focused->isEnabled()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (QPushButton* button = defaultButton(); plain && button && button->isEnabled())
+            button->click();
+        event->accept();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if (plain)
+            moveFocusByArrow(event->key() == Qt::Key_Down || event->key() == Qt::Key_Right);
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    if (clickMnemonic(*event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm::moveFocusByArrow(bool forward)
+{
+    QWidget* current = focusWidget();
+    if (!current || current == this)
+        return;
+    const QList<QWidget*> controls = TabOrder();
+    const qsizetype count = controls.size();
+    const qsizetype start = controls.indexOf(current);
+    if (start < 0)
+        return;
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget* candidate = controls.at((start + (forward ? step : count - step)) % count);
+        if (candidate->isEnabled() && candidate->isVisibleTo(this)) {
+            candidate->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+// Shift does not matter, as the typed letter is matched without regard to case; Ctrl makes the
+// key something else.
+bool TForm::clickMnemonic(const QKeyEvent& event)
+{
+    const auto modifiers
+        = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (modifiers != Qt::NoModifier)
+        return false;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(event.key())));
+    const auto buttons = findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* button : buttons) {
+        if (button->isEnabled() && button->isVisibleTo(this)
+            && QKeySequence::mnemonic(button->text()) == pressed) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+QPushButton* TForm::defaultButton() const
+{
+    const auto buttons = findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    for (QPushButton* button : buttons) {
+        if (button->isDefault())
+            return button;
+    }
+    return nullptr;
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown)
+        return;
+    shown = true;
+    if (position == poScreenCenter)
+        CentreOnScreen(*this);
+    if (!focusWidget())
+        focusNextPrevChild(true);
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The frame's size is known once the window manager has framed the window: centre it again,
+    // once, so that the frame and not only the client area sits in the middle.
+    if (shown && !frameCentred && position == poScreenCenter && windowState() == Qt::WindowNoState
+        && frameGeometry().size() != size()) {
+        frameCentred = true;
+        CentreOnScreen(*this);
+    }
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && Application && Application->MainForm() == this)
+        Application->Terminate();
+}

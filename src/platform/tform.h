@@ -1,0 +1,70 @@
+#pragma once
+
+#include "tobject.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+// A top-level window laid out in pixels at a design density, with the classic form's border,
+// position and keyboard handling:
+// - Tab and Shift+Tab move among the enabled tab stops; when the focused control is disabled the
+//   focus goes to the form itself;
+// - the arrow keys, from a button or a panel, move over all enabled controls in tab order;
+// - Enter, where no button takes it, clicks the default button;
+// - a letter, alone or with Alt, clicks the first enabled button whose caption carries it.
+class TForm : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(TPosition Position READ Position WRITE setPosition)
+    Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE setPixelsPerInch)
+
+public:
+    enum TFormBorderStyle { bsSizeable, bsSingle };
+    Q_ENUM(TFormBorderStyle)
+    enum TPosition { poDesigned, poScreenCenter };
+    Q_ENUM(TPosition)
+
+    explicit TForm(QWidget* parent = nullptr);
+
+    TFormBorderStyle BorderStyle() const { return borderStyle; }
+    void setBorderStyle(TFormBorderStyle style) { borderStyle = style; }
+    TPosition Position() const { return position; }
+    void setPosition(TPosition newPosition) { position = newPosition; }
+    // The density at which the layout's pixels hold.
+    int PixelsPerInch() const { return pixelsPerInch; }
+    void setPixelsPerInch(int ppi) { pixelsPerInch = ppi; }
+
+    // Run by the application object once the form and its controls exist: fits the layout to the
+    // screen's density, fixes the border, then raises OnCreate.
+    void AfterConstruction();
+
+    void Close() { close(); }
+
+    // The controls that take the focus, in tab order.
+    QList<QWidget*> TabOrder() const;
+
+signals:
+    void OnCreate(TObject* Sender);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void scaleToDensity();
+    void fixBorder();
+    void moveFocusByArrow(bool forward);
+    bool clickMnemonic(const QKeyEvent& event);
+    QPushButton* defaultButton() const;
+
+    TFormBorderStyle borderStyle = bsSizeable;
+    TPosition position = poDesigned;
+    int pixelsPerInch = 96;
+    bool shown = false;
+    bool frameCentred = false;
+};

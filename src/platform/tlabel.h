@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+// A caption that is always as large as its text.
+class TLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+    void setText(const QString& caption);
+
+protected:
+    void changeEvent(QEvent* event) override;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tlistboxitems.h"
+
+#include <QListWidget>
+#include <climits>
+#include <functional>
+
+// A list of text lines: one selectable at a time, lines kept in the order added, every line one
+// text line high (ItemHeight), and the classic type-ahead search.
+class TListBox : public QListWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE setItemHeight)
+
+public:
+    explicit TListBox(QWidget* parent = nullptr);
+
+    TListBoxItems& Items() { return items; }
+    void Clear() { items.Clear(); }
+
+    int ItemHeight() const { return itemHeight; }
+    void setItemHeight(int height);
+
+    // How many lines the list takes before it refuses more (the system's limit by default).
+    int LineLimit() const { return lineLimit; }
+    void SetLineLimit(int limit) { lineLimit = limit; }
+
+    // Milliseconds of a monotonic clock; replaceable so that tests need not wait for pauses.
+    using Clock = std::function<qint64()>;
+    void SetSearchClock(Clock clock) { searchClock = std::move(clock); }
+
+    // Characters typed less than this apart build one search text.
+    static constexpr qint64 SearchPause = 500;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void search(const QString& text, qint64 now);
+
+    TListBoxItems items { *this };
+    int itemHeight = 13;
+    int lineLimit = INT_MAX;
+    Clock searchClock;
+    QString searchText;
+    qint64 lastKeyTime = 0;
+};

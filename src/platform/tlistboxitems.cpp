@@ -1,0 +1,27 @@
+#include "tlistboxitems.h"
+
+#include "exception.h"
+#include "stockstrings.h"
+#include "tlistbox.h"
+
+void TListBoxItems::Add(const QString& line)
+{
+    if (Count() >= owner.LineLimit())
+        throw Exception(StockStrings::InsertLineError);
+    owner.addItem(line);
+}
+
+void TListBoxItems::Clear()
+{
+    owner.clear();
+}
+
+int TListBoxItems::Count() const
+{
+    return owner.count();
+}
+
+QString TListBoxItems::operator[](int index) const
+{
+    return owner.item(index)->text();
+}
