@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,15 +17,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Qt ends the process with an abort when it cannot reach a display; say so in one sentence and
-// fail cleanly instead.
-void reportStartFailure(QtMsgType type, const QMessageLogContext&, const QString& message)
+// Qt ends the process with an abort when it cannot reach a display, after a page of detail. Its
+// messages wait until the start has succeeded; a failure says one sentence and ends cleanly.
+QStringList& startMessages()
 {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    static QStringList messages;
+    return messages;
+}
+
+void holdStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(StockStrings::NoDisplay));
         std::_Exit(EXIT_FAILURE);
     }
+    startMessages().append(message);
+}
+
+void releaseStartMessages()
+{
+    qInstallMessageHandler(nullptr);
+    for (const QString& message : std::as_const(startMessages()))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    startMessages().clear();
 }
 
 int& takePlatformOptions(int& argc, char** argv, TApplication::TShowRequest& request)
@@ -50,7 +65,7 @@ TApplication::TShowRequest pendingShowRequest = TApplication::ShowNormal;
 
 int& beforeQt(int& argc, char** argv)
 {
-    qInstallMessageHandler(reportStartFailure);
+    qInstallMessageHandler(holdStartMessage);
     return takePlatformOptions(argc, argv, pendingShowRequest);
 }
 
@@ -61,7 +76,7 @@ TApplication::TApplication(int& argc, char** argv)
     , title(DefaultTitle(QFileInfo(applicationFilePath()).fileName()))
     , showRequest(pendingShowRequest)
 {
-    qInstallMessageHandler(nullptr);
+    releaseStartMessages();
     Application = this;
     setStyle(new ClassicStyle);
     // The program's main icon resource, if it has one, is the icon of all its windows.
