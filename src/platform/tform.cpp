@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <limits>
 
 namespace {
 
@@ -24,8 +25,9 @@ void setPixelHeight(QWidget& widget, int pixels)
     widget.setFont(font);
 }
 
-// A window manager cannot reach the next size step of such a window by a drag.
-constexpr int UnreachableSizeStep = 1 << 16;
+// A window manager cannot reach the next size step of such a window by a drag; Qt keeps the step
+// in a short.
+constexpr int UnreachableSizeStep = std::numeric_limits<short>::max();
 
 } // namespace
 

@@ -1,0 +1,204 @@
+#include "formfixture.h"
+
+#include <algorithm>
+#include <messagebox.h>
+#include <set>
+
+namespace {
+
+enum class State { Start, Drawn, Sorted };
+
+// Checks everything that the cycle's state consists of: the two buttons, the two lists, Zahlen.
+void verifyState(const TForm1& form, State state)
+{
+    const bool drawn = state == State::Drawn;
+    QCOMPARE(form.BitBtnErzeugen->isEnabled(), !drawn);
+    QCOMPARE(form.BitBtnKivrel->isEnabled(), drawn);
+    const QStringList unsorted = lines(form.LstBoxUnsortiert);
+    const QStringList sorted = lines(form.LstBoxSortiert);
+    QCOMPARE(form.Numbers().size(), std::size_t(10));
+    switch (state) {
+    case State::Start:
+        QVERIFY(unsorted.isEmpty());
+        QVERIFY(sorted.isEmpty());
+        QCOMPARE(form.Numbers(), std::vector<std::int32_t>(10, 0));
+        break;
+    case State::Drawn:
+        QCOMPARE(unsorted, numberLines(form.Numbers()));
+        QVERIFY(sorted.isEmpty());
+        break;
+    case State::Sorted: {
+        QCOMPARE(sorted, numberLines(form.Numbers()));
+        QVERIFY(std::is_sorted(form.Numbers().begin(), form.Numbers().end()));
+        QStringList sortedAgain = unsorted;
+        std::sort(sortedAgain.begin(), sortedAgain.end(),
+            [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(sorted, sortedAgain);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+class TestCycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void commandsAlternate_data();
+    void commandsAlternate();
+    void sortKeepsTheDrawnOrderInTheUnsortedList();
+    void everyDrawIsInOneToHundred();
+    void runsDrawDifferentNumbers();
+    void refusedLineStopsTheDraw();
+    void refusedLineStopsTheSort();
+};
+
+void TestCycle::cleanup()
+{
+    MessageBox::SetAnswerer({});
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestCycle::commandsAlternate_data()
+{
+    QTest::addColumn<QString>("clicks"); // e: generate, s: sort
+    QTest::addColumn<int>("state");
+    QTest::newRow("start") << u""_qs << int(State::Start);
+    QTest::newRow("start, generate: drawn") << u"e"_qs << int(State::Drawn);
+    QTest::newRow("drawn, sort: sorted") << u"es"_qs << int(State::Sorted);
+    QTest::newRow("sorted, generate: drawn again") << u"ese"_qs << int(State::Drawn);
+    QTest::newRow("two full cycles") << u"eses"_qs << int(State::Sorted);
+    QTest::newRow("sort at start does nothing") << u"s"_qs << int(State::Start);
+    QTest::newRow("generate twice: the second is refused") << u"ee"_qs << int(State::Drawn);
+    QTest::newRow("sort twice: the second is refused") << u"ess"_qs << int(State::Sorted);
+}
+
+void TestCycle::commandsAlternate()
+{
+    QFETCH(QString, clicks);
+    QFETCH(int, state);
+    auto form = createForm();
+    form->show();
+    std::vector<std::int32_t> before;
+    for (const QChar click : clicks) {
+        before = form->Numbers();
+        const QStringList unsortedBefore = lines(form->LstBoxUnsortiert);
+        TBitBtn* button = click == u'e' ? form->BitBtnErzeugen : form->BitBtnKivrel;
+        const bool available = button->isEnabled();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!available) {
+            // A greyed button cannot be clicked: nothing changes.
+            QCOMPARE(form->Numbers(), before);
+            QCOMPARE(lines(form->LstBoxUnsortiert), unsortedBefore);
+        }
+    }
+    verifyState(*form, State(state));
+}
+
+void TestCycle::sortKeepsTheDrawnOrderInTheUnsortedList()
+{
+    auto form = createForm();
+    form->BitBtnErzeugen->click();
+    const std::vector<std::int32_t> drawn = form->Numbers();
+    form->BitBtnKivrel->click();
+    QCOMPARE(lines(form->LstBoxUnsortiert), numberLines(drawn));
+    std::vector<std::int32_t> expected = drawn;
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(form->Numbers(), expected);
+    QCOMPARE(lines(form->LstBoxSortiert), numberLines(expected));
+
+    // A second generate empties both lists before the new numbers appear.
+    form->BitBtnErzeugen->click();
+    QCOMPARE(form->LstBoxUnsortiert->Items().Count(), 10);
+    QCOMPARE(form->LstBoxSortiert->Items().Count(), 0);
+}
+
+void TestCycle::everyDrawIsInOneToHundred()
+{
+    auto form = createForm();
+    std::set<std::int32_t> seen;
+    bool duplicateSeen = false;
+    for (int draw = 0; draw < 2000; ++draw) {
+        form->BitBtnErzeugen->click();
+        const std::vector<std::int32_t>& numbers = form->Numbers();
+        for (std::int32_t number : numbers)
+            QVERIFY2(number >= 1 && number <= 100, qPrintable(QString::number(number)));
+        seen.insert(numbers.begin(), numbers.end());
+        duplicateSeen = duplicateSeen
+            || std::set<std::int32_t>(numbers.begin(), numbers.end()).size() < numbers.size();
+        form->BitBtnKivrel->click();
+    }
+    // Over 20000 numbers every value turns up, 1 and 100 included, and so do repeats in a draw.
+    QCOMPARE(seen.size(), std::size_t(100));
+    QVERIFY(duplicateSeen);
+}
+
+void TestCycle::runsDrawDifferentNumbers()
+{
+    auto first = createForm();
+    first->BitBtnErzeugen->click();
+    QTest::qWait(2);
+    auto second = createForm();
+    second->BitBtnErzeugen->click();
+    QVERIFY(first->Numbers() != second->Numbers());
+}
+
+void TestCycle::refusedLineStopsTheDraw()
+{
+    auto form = createForm();
+    form->show();
+    QString shownText;
+    QString shownCaption;
+    MessageBox::SetAnswerer([&](MessageBox& box) {
+        shownText = box.Text();
+        shownCaption = box.windowTitle();
+        box.accept();
+    });
+    form->LstBoxUnsortiert->SetLineLimit(4);
+    QTest::mouseClick(form->BitBtnErzeugen, Qt::LeftButton);
+
+    QCOMPARE(shownText, u"Zeile kann nicht eingefügt werden"_qs);
+    QCOMPARE(shownCaption, Application->Title());
+    // The steps before the refused line stay done: buttons switched, four lines, five numbers.
+    QVERIFY(!form->BitBtnErzeugen->isEnabled());
+    QVERIFY(form->BitBtnKivrel->isEnabled());
+    QCOMPARE(form->LstBoxUnsortiert->Items().Count(), 4);
+    const std::vector<std::int32_t>& numbers = form->Numbers();
+    QCOMPARE(lines(form->LstBoxUnsortiert),
+        numberLines(std::vector<std::int32_t>(numbers.begin(), numbers.begin() + 4)));
+    QVERIFY(numbers[4] >= 1 && numbers[4] <= 100);
+    QCOMPARE(std::vector<std::int32_t>(numbers.begin() + 5, numbers.end()),
+        std::vector<std::int32_t>(5, 0));
+
+    // The program goes on: the sort works on what was drawn.
+    QTest::mouseClick(form->BitBtnKivrel, Qt::LeftButton);
+    QVERIFY(form->BitBtnErzeugen->isEnabled());
+    QCOMPARE(form->LstBoxSortiert->Items().Count(), 10);
+}
+
+void TestCycle::refusedLineStopsTheSort()
+{
+    auto form = createForm();
+    form->show();
+    int boxes = 0;
+    MessageBox::SetAnswerer([&](MessageBox& box) {
+        ++boxes;
+        box.accept();
+    });
+    QTest::mouseClick(form->BitBtnErzeugen, Qt::LeftButton);
+    form->LstBoxSortiert->SetLineLimit(3);
+    QTest::mouseClick(form->BitBtnKivrel, Qt::LeftButton);
+
+    QCOMPARE(boxes, 1);
+    QVERIFY(form->BitBtnErzeugen->isEnabled());
+    QVERIFY(!form->BitBtnKivrel->isEnabled());
+    QVERIFY(std::is_sorted(form->Numbers().begin(), form->Numbers().end()));
+    QCOMPARE(lines(form->LstBoxSortiert),
+        numberLines(std::vector<std::int32_t>(form->Numbers().begin(), form->Numbers().begin() + 3)));
+}
+
+KIVREL_TEST_MAIN(TestCycle)
+#include "tst_cycle.moc"
