@@ -1,0 +1,158 @@
+// The yardstick for Kivrel's start-up: the same window built the plainest way on Qt Widgets, with
+// none of the platform layer. Same title, client size, control positions, fonts, glyphs and style,
+// so that what the benchmark sees on top of this is the layer's own cost.
+//
+// Options, to tell which part of a start-up costs what:
+//   --style=NAME       the widget style (default: Windows, the style under Kivrel's look)
+//   --no-window-icon   no icon for the title bar
+//   --no-glyphs        buttons without glyphs
+// It runs until it is closed; the benchmark ends it once it has measured.
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+#include <cstdio>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+#include "../src/mainicon.xpm"
+#include "../src/platform/glyphs/bk_close.xpm"
+#include "../src/platform/glyphs/bk_help.xpm"
+#include "../src/platform/glyphs/bk_ok.xpm"
+#include "../src/platform/glyphs/bk_retry.xpm"
+
+constexpr int GlyphSize = 18;
+
+// The left half of a glyph strip is the picture; its bottom-left colour is the background.
+QIcon glyphIcon(const char* const xpm[])
+{
+    const QImage strip(xpm);
+    QPixmap picture = QPixmap::fromImage(strip.copy(0, 0, GlyphSize, GlyphSize));
+    picture.setMask(picture.createMaskFromColor(strip.pixelColor(0, strip.height() - 1)));
+    return QIcon(picture);
+}
+
+QFont arial(int pixels, bool bold)
+{
+    QFont font(u"Arial"_s);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+struct Options {
+    QString style = u"Windows"_s;
+    bool windowIcon = true;
+    bool glyphs = true;
+};
+
+bool parse(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strncmp(arg, "--style=", 8) == 0)
+            options.style = QString::fromUtf8(arg + 8);
+        else if (std::strcmp(arg, "--no-window-icon") == 0)
+            options.windowIcon = false;
+        else if (std::strcmp(arg, "--no-glyphs") == 0)
+            options.glyphs = false;
+        else if (arg[0] == '-' && arg[1] == '-') {
+            std::fprintf(stderr, "kivrel-bare: unknown option %s\n", arg);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Options options;
+    if (!parse(argc, argv, options))
+        return 2;
+    QApplication application(argc, argv);
+    if (QStyle* style = QStyleFactory::create(options.style))
+        QApplication::setStyle(style);
+    if (options.windowIcon)
+        QApplication::setWindowIcon(QIcon(QPixmap(mainicon_xpm)));
+
+    QWidget window;
+    window.setWindowTitle(u"Kivrel (V1.0)"_s);
+    window.setFont(arial(10, false));
+    window.setFixedSize(274, 261);
+
+    auto* headline = new QLabel(u"Kivrel (V1.0)"_s, &window);
+    headline->setGeometry(13, 13, 248, 46);
+    headline->setFont(arial(21, true));
+    headline->setAlignment(Qt::AlignCenter);
+    headline->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    headline->setLineWidth(1);
+    headline->setAutoFillBackground(true);
+    QPalette navy = headline->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    headline->setPalette(navy);
+
+    const struct {
+        const char16_t* text;
+        int x;
+    } captions[] = { { u"Unsortiert:", 13 }, { u"Sortiert:", 91 } };
+    for (const auto& caption : captions) {
+        auto* label = new QLabel(QString::fromUtf16(caption.text), &window);
+        label->setFont(arial(11, true));
+        label->move(caption.x, 85);
+        label->adjustSize();
+    }
+
+    for (const int x : { 13, 91 }) {
+        auto* list = new QListWidget(&window);
+        list->setGeometry(x, 104, 59, 144);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // As in Kivrel: the first button, not a list, has the focus when the window opens.
+        list->setFocusPolicy(Qt::ClickFocus);
+    }
+
+    const struct {
+        const char16_t* text;
+        const char* const* glyph;
+        int y;
+        int height;
+        bool enabled;
+    } buttons[] = {
+        { u"&Erzeugen", bk_ok_xpm, 104, 24, true },
+        { u"&Sortieren", bk_retry_xpm, 137, 24, false },
+        { u"&Information", bk_help_xpm, 191, 24, true },
+        { u"&Schließen", bk_close_xpm, 223, 25, true },
+    };
+    for (const auto& entry : buttons) {
+        auto* button = new QPushButton(QString::fromUtf16(entry.text), &window);
+        button->setGeometry(176, entry.y, 85, entry.height);
+        if (options.glyphs) {
+            button->setIcon(glyphIcon(entry.glyph));
+            button->setIconSize({ GlyphSize, GlyphSize });
+        }
+        button->setEnabled(entry.enabled);
+        if (entry.glyph == bk_ok_xpm) {
+            button->setDefault(true);
+            button->setFocus();
+        }
+    }
+
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.center() - window.rect().center());
+    window.show();
+    return application.exec();
+}
