@@ -101,6 +101,14 @@ void TBitBtn::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void TBitBtn::focusOutEvent(QFocusEvent* event)
+{
+    QPushButton::focusOutEvent(event);
+    // Outside a dialog Qt drops the default state with the focus; the kind keeps it.
+    if (kind == bkOK)
+        setDefault(true);
+}
+
 void TBitBtn::Click()
 {
     switch (kind) {

@@ -1,0 +1,275 @@
+#include "formfixture.h"
+
+#include <messagebox.h>
+#include <tpanel.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Step
+{
+    QString action;
+    QString focus;
+    QString state;
+};
+
+// "Tab => Kivrel drawn, Alt+S => form sorted": each step an action, then where the focus is and
+// the cycle's state (start, drawn, sorted, or closed).
+QList<Step> parseSteps(const QString& script)
+{
+    QList<Step> steps;
+    for (const QString& part : script.split(u", "_s, Qt::SkipEmptyParts)) {
+        const QStringList sides = part.split(u" => "_s);
+        const QStringList expected = sides.value(1).split(u' ');
+        steps.append({ sides.value(0), expected.value(0), expected.value(1) });
+    }
+    return steps;
+}
+
+QKeyCombination parseKey(const QString& text)
+{
+    const QKeySequence sequence = QKeySequence::fromString(text);
+    return sequence.isEmpty() ? QKeyCombination() : sequence[0];
+}
+
+// Counts the closes that reach a window.
+class CloseCounter : public QObject
+{
+public:
+    int closes = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        closes += event->type() == QEvent::Close;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void keySequences_data();
+    void keySequences();
+    void typeAhead_data();
+    void typeAhead();
+
+private:
+    QString focusName() const;
+    QString stateName() const;
+    void perform(const QString& action);
+
+    std::unique_ptr<TForm1> form;
+    CloseCounter counter;
+    int messages = 0;
+};
+
+void TestKeyboard::init()
+{
+    messages = 0;
+    MessageBox::SetAnswerer([this](MessageBox& box) {
+        ++messages;
+        box.accept();
+    });
+    form = createForm();
+    form->installEventFilter(&counter);
+    counter.closes = 0;
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestKeyboard::cleanup()
+{
+    form.reset();
+    MessageBox::SetAnswerer({});
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QString TestKeyboard::focusName() const
+{
+    QWidget* focused = form->focusWidget();
+    if (!focused)
+        return u"none"_s;
+    if (focused == form.get())
+        return u"form"_s;
+    return focused->objectName().remove(u"BitBtn"_s).remove(u"LstBox"_s).replace(
+        u"PnlUeberschrift"_s, u"Panel"_s);
+}
+
+QString TestKeyboard::stateName() const
+{
+    if (!form->isVisible())
+        return u"closed"_s;
+    if (form->BitBtnKivrel->isEnabled())
+        return u"drawn"_s;
+    return form->LstBoxSortiert->Items().Count() ? u"sorted"_s : u"start"_s;
+}
+
+// "click:NAME" clicks a control with the mouse; anything else is a key, as QKeySequence spells it.
+void TestKeyboard::perform(const QString& action)
+{
+    if (action.startsWith(u"click:"_s)) {
+        QWidget* target = form->findChild<QWidget*>(action.mid(6));
+        QVERIFY2(target, qPrintable(action));
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        return;
+    }
+    const QKeyCombination key = parseKey(action);
+    QVERIFY2(key.key() != Qt::Key_unknown && key.toCombined(), qPrintable(action));
+    QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+void TestKeyboard::keySequences_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("informationShown");
+
+    QTest::newRow("at start the focus is on generate") << u"Esc => Erzeugen start"_s << 0;
+    QTest::newRow("Alt+S at start closes") << u"Alt+S => form closed"_s << 0;
+    QTest::newRow("S alone at start closes") << u"S => Erzeugen closed"_s << 0;
+    QTest::newRow("Alt+S sorts while sort is enabled")
+        << u"click:BitBtnErzeugen => form drawn, Alt+S => form sorted, Alt+S => form closed"_s
+        << 0;
+    QTest::newRow("after a draw from the focused generate button")
+        << u"Return => form drawn, Return => form drawn, Tab => Kivrel drawn, S => form sorted"_s
+        << 0;
+    QTest::newRow("after a sort from the focused sort button Enter draws")
+        << u"Return => form drawn, Tab => Kivrel drawn, Return => form sorted, Return => form drawn"_s
+        << 0;
+    QTest::newRow("after a sort from the focused sort button S closes")
+        << u"Return => form drawn, Tab => Kivrel drawn, Return => form sorted, S => form closed"_s
+        << 0;
+    QTest::newRow("Up from generate goes into the sorted list")
+        << u"Up => Sortiert start, Up => Sortiert start"_s << 0;
+    QTest::newRow("Down from close goes to the heading panel")
+        << u"Tab => Information start, Tab => Schliessen start, Down => Panel start"_s << 0;
+    QTest::newRow("arrows pass over greyed buttons and wrap")
+        << u"Right => Information start, Down => Schliessen start, Right => Panel start, "
+           "Left => Schliessen start, Right => Panel start, Down => Unsortiert start"_s
+        << 0;
+    QTest::newRow("Tab and Shift+Tab among enabled buttons, wrapping")
+        << u"Tab => Information start, Tab => Schliessen start, Tab => Erzeugen start, "
+           "Shift+Tab => Schliessen start"_s
+        << 0;
+    QTest::newRow("from the window itself Shift+Tab goes to the last button")
+        << u"Return => form drawn, Shift+Tab => Schliessen drawn"_s << 0;
+    QTest::newRow("from the window itself arrows do nothing")
+        << u"Return => form drawn, Down => form drawn, Left => form drawn"_s << 0;
+    QTest::newRow("Enter with Shift, Ctrl or Alt clicks nothing")
+        << u"Shift+Return => Erzeugen start, Ctrl+Return => Erzeugen start, "
+           "Alt+Return => Erzeugen start, Shift+Enter => Erzeugen start"_s
+        << 0;
+    QTest::newRow("modified Enter clicks no default button either")
+        << u"Return => form drawn, Tab => Kivrel drawn, Space => form sorted, "
+           "Shift+Return => form sorted, Return => form drawn"_s
+        << 0;
+    QTest::newRow("Esc and F1 do nothing") << u"Esc => Erzeugen start, F1 => Erzeugen start"_s
+                                           << 0;
+    QTest::newRow("Space clicks the focused button") << u"Space => form drawn"_s << 0;
+    QTest::newRow("a mnemonic leaves the focus where it was")
+        << u"Tab => Information start, E => Information drawn, Alt+S => Information sorted"_s << 0;
+    QTest::newRow("mnemonics ignore case") << u"Shift+E => form drawn"_s << 0;
+    QTest::newRow("a letter that no enabled button carries does nothing")
+        << u"X => Erzeugen start, Alt+X => Erzeugen start, 5 => Erzeugen start"_s << 0;
+    QTest::newRow("Ctrl with a letter is no mnemonic") << u"Ctrl+S => Erzeugen start"_s << 0;
+    QTest::newRow("in a list a letter searches and Alt+letter is the mnemonic")
+        << u"click:LstBoxUnsortiert => Unsortiert start, S => Unsortiert start, "
+           "Alt+E => Unsortiert drawn, Alt+S => Unsortiert sorted"_s
+        << 0;
+    QTest::newRow("Enter in a list clicks the default button while it is enabled")
+        << u"click:LstBoxSortiert => Sortiert start, Return => Sortiert drawn, "
+           "Return => Sortiert drawn"_s
+        << 0;
+    QTest::newRow("Enter on the focused close button closes")
+        << u"Tab => Information start, Tab => Schliessen start, Return => Schliessen closed"_s << 0;
+    QTest::newRow("Space on the focused close button closes")
+        << u"Shift+Tab => Schliessen start, Space => Schliessen closed"_s << 0;
+    QTest::newRow("a click on close closes") << u"click:BitBtnSchliessen => Schliessen closed"_s
+                                             << 0;
+    QTest::newRow("I shows the information and changes nothing")
+        << u"I => Erzeugen start, Return => form drawn, Alt+I => form drawn"_s << 2;
+    QTest::newRow("a mouse click gives the button the focus")
+        << u"click:BitBtnInformation => Information start"_s << 1;
+}
+
+void TestKeyboard::keySequences()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, informationShown);
+    QCOMPARE(focusName(), u"Erzeugen"_s);
+    for (const Step& step : parseSteps(steps)) {
+        perform(step.action);
+        const QString where = step.action + u" => "_s;
+        QCOMPARE(where + stateName(), where + step.state);
+        if (step.state != u"closed"_s)
+            QCOMPARE(where + focusName(), where + step.focus);
+    }
+    QCOMPARE(messages, informationShown);
+    QCOMPARE(counter.closes, stateName() == u"closed"_s ? 1 : 0);
+}
+
+void TestKeyboard::typeAhead_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    // "key@milliseconds=row": the key typed at that moment, then the selected row (-1: none).
+    QTest::addColumn<QString>("keys");
+    const QStringList numbers { u"42"_s, u"7"_s, u"93"_s, u"7"_s, u"100"_s, u"1"_s, u"56"_s,
+        u"7"_s, u"23"_s, u"64"_s };
+    QTest::newRow("the first line that begins with the text") << numbers << u"4@0=0 7@1000=1"_s;
+    QTest::newRow("characters typed quickly build one text") << numbers << u"1@0=4 0@100=4"_s;
+    QTest::newRow("a repeated letter searches for both, not the next line")
+        << numbers << u"7@0=1 7@100=1"_s;
+    QTest::newRow("499 ms apart still build one text") << numbers << u"5@0=6 6@499=6"_s;
+    QTest::newRow("a pause of 500 ms starts afresh") << numbers << u"5@0=6 6@500=9"_s;
+    QTest::newRow("no match keeps the selection") << numbers << u"9@0=2 9@100=2 8@200=2"_s;
+    QTest::newRow("no match with nothing selected selects nothing") << numbers << u"8@0=-1"_s;
+    QTest::newRow("Backspace removes the last character")
+        << numbers << u"2@0=8 3@100=8 Backspace@200=8 Backspace@300=0"_s;
+    QTest::newRow("Backspace to an empty text selects the first line")
+        << numbers << u"6@0=9 Backspace@100=0"_s;
+    QTest::newRow("searching ignores case")
+        << QStringList { u"Apfel"_s, u"apfelsine"_s, u"Birne"_s } << u"A@0=0 P@50=0 F@100=0 "
+                                                                     "E@150=0 L@200=0 S@250=1"_s;
+}
+
+void TestKeyboard::typeAhead()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, keys);
+    TListBox* list = form->LstBoxUnsortiert;
+    for (const QString& line : lines)
+        list->Items().Add(line);
+    qint64 now = 0;
+    list->SetSearchClock([&now] { return now; });
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
+    QCOMPARE(list->currentRow(), -1);
+    QCOMPARE(QApplication::focusWidget(), list);
+
+    for (const QString& step : keys.split(u' ')) {
+        const QString key = step.section(u'@', 0, 0);
+        now = step.section(u'@', 1).section(u'=', 0, 0).toLongLong();
+        const int row = step.section(u'=', 1).toInt();
+        if (key == u"Backspace"_s)
+            QTest::keyClick(list, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(list, key.toLower());
+        QCOMPARE(step + u" selects "_s + QString::number(list->currentRow()),
+            step + u" selects "_s + QString::number(row));
+        if (row >= 0)
+            QVERIFY(list->item(row)->isSelected());
+    }
+    // Selecting a line changes nothing else.
+    QVERIFY(form->isVisible());
+    QVERIFY(form->BitBtnErzeugen->isEnabled());
+    QVERIFY(!form->BitBtnKivrel->isEnabled());
+}
+
+KIVREL_TEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
