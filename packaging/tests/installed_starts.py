@@ -14,6 +14,7 @@ APP_ID = os.environ["KIVREL_APP_ID"]
 PROGRAM = os.path.join(ROOT, "usr", "bin", "kivrel")
 DESKTOP = os.path.join(ROOT, "usr", "share", "applications", APP_ID + ".desktop")
 CAPTION = "Kivrel (V1.0)"
+CAPTION_PATTERN = r"^Kivrel \(V1\.0\)$"  # for xdotool's extended regular expressions
 # Upper bounds so that a hang fails the test instead of stalling the run; nothing is timed.
 LIMIT = 30
 
@@ -42,6 +43,12 @@ def run(*command):
     return result.stdout
 
 
+def window_pid(window):
+    match = re.fullmatch(r"_NET_WM_PID\(CARDINAL\) = (\d+)",
+                         run("xprop", "-id", window, "_NET_WM_PID").strip())
+    return int(match.group(1)) if match else None
+
+
 def main():
     wm_class = desktop_entry_key("StartupWMClass")
     if not os.access(PROGRAM, os.X_OK):
@@ -50,14 +57,12 @@ def main():
     try:
         try:
             found = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
-                        "^" + re.escape(CAPTION) + "$")
+                        CAPTION_PATTERN)
         except subprocess.TimeoutExpired:
             fail(f"no visible window named '{CAPTION}'")
         windows = found.split()
         # The window must be this program's, not one left from elsewhere.
-        ours = [w for w in windows
-                if re.search(r"= (\d+)$", run("xprop", "-id", w, "_NET_WM_PID").strip())
-                and int(run("xprop", "-id", w, "_NET_WM_PID").split("=")[1]) == program.pid]
+        ours = [w for w in windows if window_pid(w) == program.pid]
         if len(ours) != 1:
             fail(f"expected one window of process {program.pid}, found {ours} among {windows}")
         window = ours[0]
