@@ -27,8 +27,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "kivrel-icon: cannot read '%s'\n", argv[1]);
         return 1;
     }
-    const int side = static_cast<int>(size);
-    const QImage scaled = icon.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (icon.width() != icon.height()) {
+        std::fprintf(stderr, "kivrel-icon: '%s' is not square\n", argv[1]);
+        return 1;
+    }
+    const QImage scaled = icon.scaledToWidth(static_cast<int>(size), Qt::FastTransformation);
     if (!scaled.save(output, "PNG")) {
         std::fprintf(stderr, "kivrel-icon: cannot write '%s'\n", argv[3]);
         return 1;
