@@ -78,8 +78,7 @@ void MessageBox::Show(const QString& text, const QString& caption, QStyle::Stand
 {
     MessageBox box(text, caption, icon, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
-    box.adjustSize();
-    CentreOnScreen(box);
+    new ScreenCentring(box);
     if (answerer()) {
         box.show();
         answerer()(box);

@@ -1,7 +1,25 @@
 #pragma once
 
+#include <QObject>
+
 class QWidget;
 
-// Moves a top-level window to the centre of its screen's available area; its frame is centred
-// where the window manager has told its size, else its client area.
-void CentreOnScreen(QWidget& window);
+// Centres a top-level window on its screen's available area when it is first shown, and once
+// more when the window manager has framed it, so that the frame and not only the client area
+// sits in the middle.
+class ScreenCentring : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenCentring(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void centre();
+
+    QWidget& window;
+    bool shown = false;
+};

@@ -42,39 +42,18 @@ void releaseStartMessages()
     startMessages().clear();
 }
 
-int& takePlatformOptions(int& argc, char** argv, TApplication::TShowRequest& request)
-{
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-showcmd") == 0 && i + 1 < argc) {
-            const char* value = argv[++i];
-            if (std::strcmp(value, "maximized") == 0)
-                request = TApplication::ShowMaximized;
-            else if (std::strcmp(value, "minnoactive") == 0)
-                request = TApplication::ShowMinNoActive;
-            continue;
-        }
-        argv[kept++] = argv[i];
-    }
-    argc = kept;
-    argv[argc] = nullptr;
-    return argc;
-}
-
-TApplication::TShowRequest pendingShowRequest = TApplication::ShowNormal;
-
-int& beforeQt(int& argc, char** argv)
+int& beforeQt(int& argc)
 {
     qInstallMessageHandler(holdStartMessage);
-    return takePlatformOptions(argc, argv, pendingShowRequest);
+    return argc;
 }
 
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(beforeQt(argc, argv), argv)
+    : QApplication(beforeQt(argc), argv)
     , title(DefaultTitle(QFileInfo(applicationFilePath()).fileName()))
-    , showRequest(pendingShowRequest)
+    , showRequest(TakeShowRequest(argc, argv))
 {
     releaseStartMessages();
     Application = this;
@@ -92,6 +71,28 @@ TApplication::~TApplication()
 {
     forms.clear();
     Application = nullptr;
+}
+
+TApplication::TShowRequest TApplication::TakeShowRequest(int& argc, char** argv)
+{
+    TShowRequest request = ShowNormal;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-showcmd") == 0 && i + 1 < argc) {
+            const char* value = argv[++i];
+            if (std::strcmp(value, "maximized") == 0)
+                request = ShowMaximized;
+            else if (std::strcmp(value, "minnoactive") == 0)
+                request = ShowMinNoActive;
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    if (argc > 0) {
+        argc = kept;
+        argv[argc] = nullptr;
+    }
+    return request;
 }
 
 QString TApplication::DefaultTitle(const QString& fileName)

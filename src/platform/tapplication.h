@@ -40,6 +40,9 @@ public:
     QString Title() const { return title; }
     TShowRequest ShowRequest() const { return showRequest; }
 
+    // Takes "-showcmd maximized|minnoactive" out of the arguments and returns the request.
+    static TShowRequest TakeShowRequest(int& argc, char** argv);
+
     // The title that an application has unless it sets one: the executable's file name up to
     // its first dot, capitalised.
     static QString DefaultTitle(const QString& fileName);

@@ -42,6 +42,8 @@ void TForm::AfterConstruction()
 {
     scaleToDensity();
     fixBorder();
+    if (position == poScreenCenter)
+        new ScreenCentring(*this);
     CallHandler([this] { emit OnCreate(this); });
 }
 
@@ -186,25 +188,9 @@ QPushButton* TForm::defaultButton() const
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (shown)
-        return;
-    shown = true;
-    if (position == poScreenCenter)
-        CentreOnScreen(*this);
+    // The first enabled tab stop has the focus when the window first opens.
     if (!focusWidget())
         focusNextPrevChild(true);
-}
-
-void TForm::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    // The frame's size is known once the window manager has framed the window: centre it again,
-    // once, so that the frame and not only the client area sits in the middle.
-    if (shown && !frameCentred && position == poScreenCenter && windowState() == Qt::WindowNoState
-        && frameGeometry().size() != size()) {
-        frameCentred = true;
-        CentreOnScreen(*this);
-    }
 }
 
 void TForm::closeEvent(QCloseEvent* event)

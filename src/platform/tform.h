@@ -52,7 +52,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -65,6 +64,4 @@ private:
     TFormBorderStyle borderStyle = bsSizeable;
     TPosition position = poDesigned;
     int pixelsPerInch = 96;
-    bool shown = false;
-    bool frameCentred = false;
 };
