@@ -39,7 +39,9 @@ TITLE = "Kivrel (V1.0)"
 
 
 class RunFailed(Exception):
-    pass
+    def __init__(self, message, retry=False):
+        super().__init__(message)
+        self.retry = retry  # the harness, not the program, missed something: run it again
 
 
 class Coverage:
@@ -146,7 +148,10 @@ class Watcher:
                 raise RunFailed(f"the program ended early with status {process.returncode}")
             left = deadline - time.monotonic()
             if left <= 0:
-                raise RunFailed("no complete frame before the time-out")
+                seen = "; ".join(f"0x{w:x} ours={t.ours} mapped={t.mapped is not None} "
+                                 f"drawn={t.coverage.covered if t.coverage else 0}"
+                                 for w, t in self.windows.items())
+                raise RunFailed(f"no complete frame before the time-out (windows: {seen or 'none'})")
             select.select([self.display], [], [], min(left, 0.05))
 
     def follow(self, pid, t0, seconds):
@@ -154,7 +159,10 @@ class Watcher:
         deadline = time.monotonic() + seconds
         while True:
             while self.display.pending_events():
-                self.handle(self.display.next_event(), time.perf_counter_ns(), pid, t0)
+                try:
+                    self.handle(self.display.next_event(), time.perf_counter_ns(), pid, t0)
+                except RunFailed:
+                    pass  # a later window of no concern to the measurement
             left = deadline - time.monotonic()
             if left <= 0:
                 return
@@ -168,7 +176,20 @@ class Watcher:
                 self.damages.append(window.damage_create(damage.DamageReportRawRectangles))
             except XError:
                 return None
-            self.windows[window.id] = Tracked(window)
+            # Only a window that was still unmapped once both requests had been handled cannot have
+            # been drawn into unseen.
+            try:
+                state = window.get_attributes().map_state
+            except XError:
+                return None
+            tracked = Tracked(window)
+            if state != X.IsUnmapped:
+                # Usually the window manager's frame; the program's own window sets its title and
+                # process id before it asks to be mapped, so it is known by now.
+                if self.identify(tracked, pid):
+                    raise RunFailed("the window was mapped before the harness watched it", retry=True)
+                return None
+            self.windows[window.id] = tracked
             return None
         if event.type == X.MapNotify:
             tracked = self.windows.get(event.window.id)
@@ -236,8 +257,11 @@ def end(process):
 def run_once(watcher, command, env, args):
     watcher.reset()
     t0 = time.perf_counter_ns()
-    process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    except OSError as error:
+        raise RunFailed(f"cannot start {command[0]}: {error}") from error
     try:
         mapped, first, frame, tracked = watcher.wait_for_frame(
             process.pid, t0, time.monotonic() + args.timeout, process)
@@ -321,8 +345,15 @@ def main():
         if not os.access(path, os.X_OK):
             sys.exit(f"startup.py: {path} is not built")
 
-    programs = {"kivrel": [args.kivrel], "bare": [args.bare] + args.bare_arg}
     runtime_dir = tempfile.mkdtemp(prefix="kivrel-bench-")
+    # Copies, under their own names, so that a rebuild while it runs changes nothing measured.
+    copies = os.path.join(runtime_dir, "bin")
+    os.mkdir(copies)
+    programs = {}
+    for name, path, extra in (("kivrel", args.kivrel, []), ("bare", args.bare, args.bare_arg)):
+        copy = os.path.join(copies, os.path.basename(path))
+        shutil.copy2(path, copy)
+        programs[name] = [copy] + extra
     env = environment(runtime_dir)
     watcher = Watcher(trace=args.trace)
     results = {name: [] for name in programs}
@@ -334,11 +365,18 @@ def main():
         for name in order:
             if args.trace:
                 print(f"  run {i + 1} {name}", file=sys.stderr)
-            try:
-                result = run_once(watcher, programs[name], env, args)
-            except RunFailed as failure:
-                failures.append(f"run {i + 1} {name}: {failure}")
-                print(f"startup.py: run {i + 1} {name}: {failure}", file=sys.stderr)
+            for attempt in range(3):
+                try:
+                    result = run_once(watcher, programs[name], env, args)
+                    break
+                except RunFailed as failure:
+                    print(f"startup.py: run {i + 1} {name}: {failure}", file=sys.stderr)
+                    if not failure.retry or attempt == 2:
+                        failures.append(f"run {i + 1} {name}: {failure}")
+                        result = None
+                        break
+                    time.sleep(args.gap)
+            if result is None:
                 continue
             if i >= args.warmup:
                 results[name].append(result)
