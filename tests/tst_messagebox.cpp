@@ -126,10 +126,11 @@ void TestMessageBox::looksAsTheInformationMessage()
         // The system's message font, not the main window's.
         QCOMPARE(box.font(), QApplication::font("QMessageBox"));
         QVERIFY(box.font() != form->font());
-        // Centred on the screen.
+        // Centred on the screen, frame and all.
         const QPoint centre = box.screen()->availableGeometry().center();
-        QVERIFY(qAbs(box.frameGeometry().center().x() - centre.x()) <= 1);
-        QVERIFY(qAbs(box.frameGeometry().center().y() - centre.y()) <= 1);
+        QTRY_VERIFY(qAbs(box.frameGeometry().center().x() - centre.x()) <= 1
+            && qAbs(box.frameGeometry().center().y() - centre.y()) <= 1);
+        QVERIFY(box.frameGeometry() != box.geometry());
         box.accept();
     });
     form->BitBtnInformation->click();

@@ -78,6 +78,7 @@ void MessageBox::Show(const QString& text, const QString& caption, QStyle::Stand
 {
     MessageBox box(text, caption, icon, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    box.adjustSize();
     new ScreenCentring(box);
     if (answerer()) {
         box.show();

@@ -3,34 +3,29 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 ScreenCentring::ScreenCentring(QWidget& window)
     : QObject(&window)
     , window(window)
 {
+    centre();
     window.installEventFilter(this);
 }
 
-bool ScreenCentring::eventFilter(QObject* /*watched*/, QEvent* event)
+// Moving a window while it is shown minimised or maximised would cost it that state; its frame is
+// known once it is exposed in its normal state.
+bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Show:
-        if (!shown) {
-            shown = true;
-            centre();
-        }
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        // The frame's size is known once it differs from the client area's.
-        if (shown && window.windowState() == Qt::WindowNoState
-            && window.frameGeometry().size() != window.size()) {
-            window.removeEventFilter(this);
-            centre();
-        }
-        break;
-    default:
-        break;
+    if (watched == &window && event->type() == QEvent::Show) {
+        if (QWindow* native = window.windowHandle())
+            native->installEventFilter(this);
+    } else if (watched != &window && event->type() == QEvent::Expose
+        && window.windowState() == Qt::WindowNoState
+        && window.frameGeometry().size() != window.size()) {
+        watched->removeEventFilter(this);
+        window.removeEventFilter(this);
+        centre();
     }
     return false;
 }

@@ -4,14 +4,14 @@
 
 class QWidget;
 
-// Centres a top-level window on its screen's available area when it is first shown, and once
-// more when the window manager has framed it, so that the frame and not only the client area
-// sits in the middle.
+// Centres a top-level window on its screen's available area at once, and again when the window
+// manager has framed it, so that the frame and not only the client area sits in the middle.
 class ScreenCentring : public QObject
 {
     Q_OBJECT
 
 public:
+    // The window has its final size.
     explicit ScreenCentring(QWidget& window);
 
 protected:
@@ -21,5 +21,4 @@ private:
     void centre();
 
     QWidget& window;
-    bool shown = false;
 };

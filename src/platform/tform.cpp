@@ -41,9 +41,10 @@ TForm::TForm(QWidget* parent)
 void TForm::AfterConstruction()
 {
     scaleToDensity();
-    fixBorder();
+    // Placed before the native window exists: moving that one would lose a minimised start.
     if (position == poScreenCenter)
         new ScreenCentring(*this);
+    fixBorder();
     CallHandler([this] { emit OnCreate(this); });
 }
 
@@ -77,11 +78,13 @@ void TForm::scaleToDensity()
 }
 
 // A single border cannot be dragged to another size, yet the window can be maximised: a fixed
-// size would grey the maximise box, so the size steps are made larger than any screen.
+// size would grey the maximise box, so the size steps are made larger than any screen. Qt hands
+// size steps to the window system only once the native window exists.
 void TForm::fixBorder()
 {
     if (borderStyle != bsSingle)
         return;
+    winId();
     setMinimumSize(size());
     setBaseSize(size());
     setSizeIncrement(UnreachableSizeStep, UnreachableSizeStep);

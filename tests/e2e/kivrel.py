@@ -1,0 +1,203 @@
+"""Drives the real program inside the X session that tests/e2e/xsession makes: the window as the
+window manager sees it (Xlib), keys and clicks as a user makes them (xdotool, through XTEST),
+screenshots, and the controls as a screen reader reads them (AT-SPI)."""
+
+import os
+import subprocess
+import sys
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+CAPTION = "Kivrel (V1.0)"
+KIVREL = os.environ.get("KIVREL", "build/bin/kivrel")
+
+
+def wait_until(predicate, what, timeout=10.0):
+    """Polls until predicate() is true; fails the test with `what` when time runs out."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+class Program:
+    """One run of the program, found by its process id among the window manager's clients."""
+
+    def __init__(self, *args, accessible=False, program=KIVREL):
+        env = dict(os.environ)
+        if accessible:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.process = subprocess.Popen([program, *args], env=env)
+        self.x = display.Display()
+        self.root = self.x.screen().root
+        self.window = wait_until(self._client_window, "the main window")
+        wait_until(lambda: self.frame_extents() is not None, "the window's frame")
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def _property(self, window, name, kind=X.AnyPropertyType):
+        reply = window.get_full_property(self.atom(name), kind)
+        return reply.value if reply else None
+
+    def _client_window(self):
+        clients = self._property(self.root, "_NET_CLIENT_LIST") or []
+        for wid in clients:
+            window = self.x.create_resource_object("window", wid)
+            pid = self._property(window, "_NET_WM_PID")
+            if pid is not None and pid[0] == self.process.pid and self.title(window) == CAPTION:
+                return window
+        return None
+
+    def title(self, window=None):
+        name = self._property(window or self.window, "_NET_WM_NAME")
+        return name.decode() if isinstance(name, bytes) else name
+
+    def windows_of_process(self):
+        """The window manager's clients that belong to this run, as (window, title)."""
+        result = []
+        for wid in self._property(self.root, "_NET_CLIENT_LIST") or []:
+            window = self.x.create_resource_object("window", wid)
+            pid = self._property(window, "_NET_WM_PID")
+            if pid is not None and pid[0] == self.process.pid:
+                result.append((window, self.title(window)))
+        return result
+
+    def wm_class(self):
+        return self.window.get_wm_class()
+
+    def frame_extents(self):
+        """(left, right, top, bottom) of the frame, once the window manager has set them."""
+        value = self._property(self.window, "_NET_FRAME_EXTENTS")
+        return tuple(value) if value is not None else None
+
+    def client_geometry(self, window=None):
+        window = window or self.window
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        return (-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def frame_geometry(self, window=None):
+        x, y, width, height = self.client_geometry(window)
+        left, right, top, bottom = self.frame_extents()
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def work_area(self):
+        return tuple(self._property(self.root, "_NET_WORKAREA")[:4])
+
+    def states(self):
+        atoms = self._property(self.window, "_NET_WM_STATE") or []
+        return {self.x.get_atom_name(atom) for atom in atoms}
+
+    def is_iconic(self):
+        state = self._property(self.window, "WM_STATE")
+        return state is not None and state[0] == 3
+
+    def active_window(self):
+        value = self._property(self.root, "_NET_ACTIVE_WINDOW")
+        return value[0] if value else None
+
+    def normal_hints(self):
+        return self.window.get_wm_normal_hints()
+
+    def icon_sizes(self):
+        data = self._property(self.window, "_NET_WM_ICON") or []
+        sizes, index = [], 0
+        while index + 1 < len(data):
+            width, height = data[index], data[index + 1]
+            sizes.append((width, height))
+            index += 2 + width * height
+        return sizes
+
+    def set_maximized(self, on):
+        """Asks the window manager to maximise or restore, as the maximise box does."""
+        event = protocol.event.ClientMessage(
+            window=self.window, client_type=self.atom("_NET_WM_STATE"),
+            data=(32, [1 if on else 0, self.atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                       self.atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 1, 0]))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.x.flush()
+
+    def activate(self):
+        xdotool("windowactivate", "--sync", self.window.id)
+        wait_until(lambda: self.active_window() == self.window.id, "the window to be active")
+
+    def keys(self, *keys):
+        """Types keys as a user does, into whatever window has the focus."""
+        for key in keys:
+            xdotool("key", "--delay", "40", key)
+            time.sleep(0.1)
+
+    def click(self, x, y, window=None):
+        """Clicks at (x, y) of the client area."""
+        left, top, _, _ = self.client_geometry(window)
+        xdotool("mousemove", "--sync", left + x, top + y, "click", "1")
+        time.sleep(0.1)
+
+    def wait_exit(self, timeout=10.0):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise AssertionError("the program did not end")
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Screenshot:
+    """The whole screen as RGB pixels."""
+
+    def __init__(self, save_as=None):
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                             check=True, capture_output=True).stdout
+        fields, index = [], 0
+        while len(fields) < 4:
+            while ppm[index:index + 1].isspace():
+                index += 1
+            start = index
+            while not ppm[index:index + 1].isspace():
+                index += 1
+            fields.append(ppm[start:index])
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = ppm[index + 1:]
+        if save_as:
+            subprocess.run(["convert", "ppm:-", save_as], input=ppm, check=True)
+
+    def pixel(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self.pixels[offset:offset + 3])
+
+    def region(self, left, top, width, height):
+        return [[self.pixel(x, y) for x in range(left, left + width)]
+                for y in range(top, top + height)]
+
+
+def run(*tests):
+    """Runs each test function, reports each by name, and exits non-zero if one failed."""
+    failed = 0
+    for test in tests:
+        try:
+            test()
+            print(f"PASS   : {test.__name__}")
+        except Exception as error:  # a failed check or an unexpected error alike
+            failed += 1
+            print(f"FAIL!  : {test.__name__}: {error}")
+    print(f"{len(tests) - failed} passed, {failed} failed")
+    sys.exit(1 if failed else 0)

@@ -1,0 +1,96 @@
+"""The main window as a real window manager shows it: centred, not resizable by a drag, yet
+maximisable, and started maximised or minimised on request."""
+
+from kivrel import CAPTION, Program, Screenshot, check, wait_until, xdotool
+
+CLIENT = (274, 261)
+
+
+def centred_in(frame, area):
+    x, y, width, height = frame
+    ax, ay, aw, ah = area
+    return abs((x - ax) * 2 + width - aw) <= 1 and abs((y - ay) * 2 + height - ah) <= 1
+
+
+def test_opens_centred_with_its_name_and_icon():
+    program = Program()
+    try:
+        check(program.client_geometry()[2:] == CLIENT, f"client area {program.client_geometry()}")
+        wait_until(lambda: centred_in(program.frame_geometry(), program.work_area()),
+                   f"the frame {program.frame_geometry()} centred in {program.work_area()}", 3)
+        check(program.title() == CAPTION, f"caption {program.title()!r}")
+        check(program.wm_class() == ("kivrel", "Kivrel"), f"class {program.wm_class()}")
+        check((32, 32) in program.icon_sizes(), f"icon sizes {program.icon_sizes()}")
+    finally:
+        program.kill()
+
+
+def test_a_drag_on_the_border_does_not_resize():
+    program = Program()
+    try:
+        program.activate()
+        x, y, width, height = program.frame_geometry()
+        # The bottom-right corner of the frame, where a drag resizes.
+        xdotool("mousemove", "--sync", x + width - 2, y + height - 2)
+        xdotool("mousedown", "1")
+        xdotool("mousemove", "--sync", x + width + 120, y + height + 90)
+        xdotool("mousemove", "--sync", x + width + 150, y + height + 120)
+        xdotool("mouseup", "1")
+        wait_until(lambda: program.client_geometry()[2:] == CLIENT,
+                   f"the size to stay {CLIENT}, not {program.client_geometry()[2:]}", 2)
+        hints = program.normal_hints()
+        check((hints.min_width, hints.min_height) == CLIENT, "minimum size")
+    finally:
+        program.kill()
+
+
+def test_maximise_keeps_the_controls_at_the_top_left_and_restores():
+    program = Program()
+    try:
+        program.activate()
+        x, y, width, height = program.client_geometry()
+        before = Screenshot().region(x, y, width, height)
+        program.set_maximized(True)
+        wait_until(lambda: program.frame_geometry() == program.work_area(),
+                   "the maximised window to fill the work area")
+        check({"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"} <= program.states(),
+              f"maximised state {program.states()}")
+        mx, my, _, _ = program.client_geometry()
+        wait_until(lambda: Screenshot().region(mx, my, width, height) == before,
+                   "the controls to stand where they were, at the top left", 3)
+        program.set_maximized(False)
+        wait_until(lambda: program.client_geometry()[2:] == CLIENT, "the restored size")
+        wait_until(lambda: centred_in(program.frame_geometry(), program.work_area()),
+                   "the restored window to be centred again", 3)
+    finally:
+        program.kill()
+
+
+def test_show_request_maximized():
+    program = Program("-showcmd", "maximized")
+    try:
+        wait_until(lambda: program.frame_geometry() == program.work_area(),
+                   "a maximised first window")
+        program.set_maximized(False)
+        wait_until(lambda: program.client_geometry()[2:] == CLIENT, "the restored size")
+        wait_until(lambda: centred_in(program.frame_geometry(), program.work_area()),
+                   f"the restored window centred, at {program.frame_geometry()}", 3)
+    finally:
+        program.kill()
+
+
+def test_show_request_minnoactive():
+    program = Program("-showcmd", "minnoactive")
+    try:
+        wait_until(program.is_iconic, "an iconified first window")
+        check(program.active_window() != program.window.id, "the minimised window is not active")
+        check(program.client_geometry()[2:] == CLIENT, "its size")
+    finally:
+        program.kill()
+
+
+if __name__ == "__main__":
+    from kivrel import run
+    run(test_opens_centred_with_its_name_and_icon, test_a_drag_on_the_border_does_not_resize,
+        test_maximise_keeps_the_controls_at_the_top_left_and_restores, test_show_request_maximized,
+        test_show_request_minnoactive)
