@@ -161,6 +161,73 @@ class Program:
             self.process.wait()
 
 
+class Accessible:
+    """The program as a screen reader reads it, over the accessibility bus (AT-SPI)."""
+
+    def __init__(self, program):
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        self.Atspi = Atspi
+        self.pid = program.process.pid
+        self.app = wait_until(self._application, "the program on the accessibility bus")
+
+    def _application(self):
+        desktop = self.Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == self.pid:
+                return app
+        return None
+
+    def window(self, title="Kivrel (V1.0)"):
+        for i in range(self.app.get_child_count()):
+            child = self.app.get_child_at_index(i)
+            if child.get_name() == title:
+                return child
+        return None
+
+    def controls(self):
+        """(role, name) of each control of the main window, in the order the reader meets them."""
+        window = self.window()
+        return [(window.get_child_at_index(i).get_role_name(), window.get_child_at_index(i).get_name())
+                for i in range(window.get_child_count())]
+
+    def control(self, name):
+        window = self.window()
+        for i in range(window.get_child_count()):
+            child = window.get_child_at_index(i)
+            if child.get_name() == name:
+                return child
+        raise AssertionError(f"no control named {name!r}")
+
+    def _has(self, node, state):
+        return node.get_state_set().contains(state)
+
+    def sensitive(self, name):
+        return self._has(self.control(name), self.Atspi.StateType.SENSITIVE)
+
+    def focused(self):
+        """The name of the control with the keyboard focus, or None when the window itself has it."""
+        window = self.window()
+        for i in range(window.get_child_count()):
+            child = window.get_child_at_index(i)
+            if self._has(child, self.Atspi.StateType.FOCUSED):
+                return child.get_name()
+        return None
+
+    def lines(self, name):
+        node = self.control(name)
+        return [node.get_child_at_index(i).get_name() for i in range(node.get_child_count())]
+
+    def selected_line(self, name):
+        node = self.control(name)
+        for i in range(node.get_child_count()):
+            if self._has(node.get_child_at_index(i), self.Atspi.StateType.SELECTED):
+                return node.get_child_at_index(i).get_name()
+        return None
+
+
 class Screenshot:
     """The whole screen as RGB pixels."""
 
