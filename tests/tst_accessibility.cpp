@@ -50,6 +50,7 @@ void TestAccessibility::controlsHaveGermanNames()
     QCOMPARE(int(accessible->role()), role);
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
     QCOMPARE(window->text(QAccessible::Name), u"Kivrel (V1.0)"_s);
+    QCOMPARE(window->role(), QAccessible::Window);
 }
 
 void TestAccessibility::listLinesAreReadInOrder()

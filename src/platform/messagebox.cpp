@@ -29,6 +29,9 @@ MessageBox::MessageBox(
     , text(text)
 {
     setWindowTitle(caption);
+    // A title bar with the close box alone, as message windows have.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
     setFont(QApplication::font("QMessageBox"));
 
     auto* iconLabel = new QLabel(this);

@@ -5,6 +5,7 @@
 #include "messagebox.h"
 #include "stockstrings.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -58,6 +59,7 @@ TApplication::TApplication(int& argc, char** argv)
     releaseStartMessages();
     Application = this;
     setStyle(new ClassicStyle);
+    QAccessible::installFactory(TForm::AccessibleFactory);
     // The program's main icon resource, if it has one, is the icon of all its windows.
     if (const QString mainIcon = u":/MAINICON"_s; QFile::exists(mainIcon))
         setWindowIcon(QIcon(mainIcon));

@@ -4,6 +4,7 @@
 #include "tapplication.h"
 #include "tlabel.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -99,6 +100,12 @@ QList<QWidget*> TForm::TabOrder() const
             controls.append(widget);
     }
     return controls;
+}
+
+QAccessibleInterface* TForm::AccessibleFactory(const QString& /*className*/, QObject* object)
+{
+    auto* form = qobject_cast<TForm*>(object);
+    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
 }
 
 bool TForm::focusNextPrevChild(bool next)

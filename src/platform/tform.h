@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QAccessibleInterface;
 class QPushButton;
 
 // A top-level window laid out in pixels at a design density, with the classic form's border,
@@ -44,6 +45,9 @@ public:
 
     // The controls that take the focus, in tab order.
     QList<QWidget*> TabOrder() const;
+
+    // Presents forms to assistive technology as windows, not as plain panes.
+    static QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object);
 
 signals:
     void OnCreate(TObject* Sender);

@@ -77,12 +77,24 @@ class Program:
                 result.append((window, self.title(window)))
         return result
 
+    def is_centred(self, window=None):
+        """Whether the window's frame sits in the middle of the work area, to the pixel."""
+        x, y, width, height = self.frame_geometry(window)
+        ax, ay, aw, ah = self.work_area()
+        return abs(2 * (x - ax) + width - aw) <= 1 and abs(2 * (y - ay) + height - ah) <= 1
+
+    def click_close_box(self, window=None):
+        """Clicks the close box at the right end of the window manager's title bar."""
+        x, y, width, _ = self.frame_geometry(window)
+        top = self.frame_extents(window)[2]
+        xdotool("mousemove", "--sync", x + width - 11, y + top // 2, "click", "1")
+
     def wm_class(self):
         return self.window.get_wm_class()
 
-    def frame_extents(self):
+    def frame_extents(self, window=None):
         """(left, right, top, bottom) of the frame, once the window manager has set them."""
-        value = self._property(self.window, "_NET_FRAME_EXTENTS")
+        value = self._property(window or self.window, "_NET_FRAME_EXTENTS")
         return tuple(value) if value is not None else None
 
     def client_geometry(self, window=None):
@@ -93,7 +105,7 @@ class Program:
 
     def frame_geometry(self, window=None):
         x, y, width, height = self.client_geometry(window)
-        left, right, top, bottom = self.frame_extents()
+        left, right, top, bottom = self.frame_extents(window)
         return (x - left, y - top, width + left + right, height + top + bottom)
 
     def work_area(self):

@@ -6,17 +6,11 @@ from kivrel import CAPTION, Program, Screenshot, check, wait_until, xdotool
 CLIENT = (274, 261)
 
 
-def centred_in(frame, area):
-    x, y, width, height = frame
-    ax, ay, aw, ah = area
-    return abs((x - ax) * 2 + width - aw) <= 1 and abs((y - ay) * 2 + height - ah) <= 1
-
-
 def test_opens_centred_with_its_name_and_icon():
     program = Program()
     try:
         check(program.client_geometry()[2:] == CLIENT, f"client area {program.client_geometry()}")
-        wait_until(lambda: centred_in(program.frame_geometry(), program.work_area()),
+        wait_until(program.is_centred,
                    f"the frame {program.frame_geometry()} centred in {program.work_area()}", 3)
         check(program.title() == CAPTION, f"caption {program.title()!r}")
         check(program.wm_class() == ("kivrel", "Kivrel"), f"class {program.wm_class()}")
@@ -60,7 +54,7 @@ def test_maximise_keeps_the_controls_at_the_top_left_and_restores():
                    "the controls to stand where they were, at the top left", 3)
         program.set_maximized(False)
         wait_until(lambda: program.client_geometry()[2:] == CLIENT, "the restored size")
-        wait_until(lambda: centred_in(program.frame_geometry(), program.work_area()),
+        wait_until(program.is_centred,
                    "the restored window to be centred again", 3)
     finally:
         program.kill()
@@ -73,7 +67,7 @@ def test_show_request_maximized():
                    "a maximised first window")
         program.set_maximized(False)
         wait_until(lambda: program.client_geometry()[2:] == CLIENT, "the restored size")
-        wait_until(lambda: centred_in(program.frame_geometry(), program.work_area()),
+        wait_until(program.is_centred,
                    f"the restored window centred, at {program.frame_geometry()}", 3)
     finally:
         program.kill()

@@ -1,0 +1,59 @@
+"""Every way to close the program ends it at once with exit status 0, in every state."""
+
+from kivrel import Program, check, run, wait_until
+
+# Button centres in the client area, from the window's layout.
+GENERATE, SORT, CLOSE = (218, 116), (218, 149), (218, 235)
+
+
+def reach(program, state):
+    """Brings a fresh program into a state of the cycle, or with the message shown and dismissed."""
+    if state in ("drawn", "sorted"):
+        program.click(*GENERATE)
+    if state == "sorted":
+        program.click(*SORT)
+    if state == "information dismissed":
+        program.keys("i")
+        wait_until(lambda: any(title == "Informationen" for _, title in program.windows_of_process()),
+                   "the information message")
+        program.keys("Escape")
+        wait_until(lambda: all(title != "Informationen" for _, title in program.windows_of_process()),
+                   "the message to be dismissed")
+
+
+WAYS = {
+    "the close button": lambda p: p.click(*CLOSE),
+    "Enter on the focused close button": lambda p: p.keys("shift+Tab", "Return"),
+    "Space on the focused close button": lambda p: p.keys("shift+Tab", "space"),
+    "its mnemonic with Alt": lambda p: p.keys("alt+s"),
+    "its mnemonic alone": lambda p: p.keys("s"),
+    "the title bar's close box": lambda p: p.click_close_box(),
+    "Alt+F4": lambda p: p.keys("alt+F4"),
+    "the window menu's close item": lambda p: p.keys("alt+space", "c"),
+}
+
+CASES = [(way, "start") for way in WAYS] + [
+    (way, state)
+    for state in ("drawn", "sorted", "information dismissed")
+    for way in ("the close button", "the title bar's close box", "Alt+F4")
+] + [("its mnemonic alone", "sorted"), ("its mnemonic with Alt", "information dismissed")]
+
+
+def make_test(way, state):
+    def test():
+        program = Program()
+        try:
+            program.activate()
+            reach(program, state)
+            program.activate()
+            WAYS[way](program)
+            status = program.wait_exit(5)
+            check(status == 0, f"exit status {status}")
+        finally:
+            program.kill()
+    test.__name__ = f"{way}, {state}"
+    return test
+
+
+if __name__ == "__main__":
+    run(*(make_test(way, state) for way, state in CASES))
