@@ -1,0 +1,114 @@
+"""The window's picture: the pixels that matter, checked in a real screenshot. The screenshots are
+kept (in KIVREL_SHOTS, or the working folder) to be looked at."""
+
+import os
+
+from kivrel import Program, Screenshot, check, run, wait_until
+
+SHOTS = os.environ.get("KIVREL_SHOTS", ".")
+NAVY, GREEN, BRIGHT_GREEN, MAROON = (0, 0, 128), (0, 128, 0), (0, 255, 0), (128, 0, 0)
+# Controls in the client area, from the window's layout.
+PANEL = (13, 13, 248, 46)
+UNSORTED_LABEL, SORTED_LABEL = (13, 85, 56, 12), (91, 85, 43, 12)
+UNSORTED, SORTED = (13, 104, 59, 144), (91, 104, 59, 144)
+GENERATE, SORT = (176, 104, 85, 24), (176, 137, 85, 24)
+INFORMATION, CLOSE = (176, 191, 85, 24), (176, 223, 85, 25)
+
+
+class Window:
+    """A screenshot seen from the client area's origin."""
+
+    def __init__(self, program, name):
+        self.shot = Screenshot(save_as=f"{SHOTS}/{name}.png")
+        self.left, self.top, _, _ = program.client_geometry()
+
+    def pixel(self, x, y):
+        return self.shot.pixel(self.left + x, self.top + y)
+
+    def where(self, rect, predicate):
+        x0, y0, width, height = rect
+        return [(x, y) for y in range(y0, y0 + height) for x in range(x0, x0 + width)
+                if predicate(self.pixel(x, y))]
+
+    def count(self, rect, colours):
+        return len(self.where(rect, lambda p: p in colours))
+
+
+def dark(pixel):
+    return max(pixel) < 64
+
+
+def inner(rect):
+    x, y, width, height = rect
+    return (x + 3, y + 3, width - 6, height - 6)
+
+
+def test_the_window_at_start_after_a_draw_and_after_a_sort():
+    program = Program()
+    try:
+        program.activate()
+        start = Window(program, "start")
+
+        # The navy heading, centred both ways in its panel.
+        heading = start.where(PANEL, lambda p: p == NAVY)
+        check(len(heading) > 150, f"{len(heading)} navy pixels in the heading")
+        xs, ys = [x for x, _ in heading], [y for _, y in heading]
+        centre_x, centre_y = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+        check(abs(centre_x - (PANEL[0] + PANEL[2] / 2)) <= 1.5, f"heading centre x {centre_x}")
+        check(abs(centre_y - (PANEL[1] + PANEL[3] / 2)) <= 2, f"heading centre y {centre_y}")
+        # A raised bevel: light on the top and left edges, dark on the bottom and right ones.
+        x, y, width, height = PANEL
+        light, shade = start.pixel(x + width // 2, y), start.pixel(x + width // 2, y + height - 1)
+        check(sum(light) > sum(start.pixel(x + width // 2, y + 5)) >= sum(shade),
+              f"raised: top {light}, face, bottom {shade}")
+        check(sum(start.pixel(x, y + height // 2)) > sum(start.pixel(x + width - 1, y + height // 2)),
+              "raised: left edge lighter than right edge")
+
+        # The labels above the lists.
+        for label in (UNSORTED_LABEL, SORTED_LABEL):
+            check(len(start.where(label, dark)) > 40, f"text in the label at {label}")
+        # Empty lists.
+        for rect in (UNSORTED, SORTED):
+            check(not start.where(inner(rect), dark), f"the list at {rect} is empty")
+
+        # The glyphs: a green check mark, green arrows greyed while sorting is unavailable, a
+        # question mark, a door.
+        check(start.count(GENERATE, {GREEN, BRIGHT_GREEN}) > 20, "the green check mark")
+        check(start.count(SORT, {GREEN, BRIGHT_GREEN}) == 0, "the greyed arrows")
+        check(start.count(INFORMATION, {NAVY, (0, 0, 255)}) > 20, "the question mark")
+        check(start.count(CLOSE, {MAROON}) > 10, "the door")
+        # A greyed caption has no black letters; an enabled one has.
+        check(not inner_text(start, SORT), "the greyed caption of Sortieren")
+        check(inner_text(start, GENERATE), "the caption of Erzeugen")
+
+        program.click(GENERATE[0] + 42, GENERATE[1] + 12)
+        drawn = wait_for(program, "drawn", lambda w: w.where(inner(UNSORTED), dark))
+        check(drawn.count(SORT, {GREEN, BRIGHT_GREEN}) > 20, "the arrows are green when enabled")
+        check(inner_text(drawn, SORT), "the caption of Sortieren once enabled")
+        check(drawn.count(GENERATE, {GREEN, BRIGHT_GREEN}) == 0, "the greyed check mark")
+        check(not drawn.where(inner(SORTED), dark), "the sorted list stays empty")
+
+        program.click(SORT[0] + 42, SORT[1] + 12)
+        sorted_ = wait_for(program, "sorted", lambda w: w.where(inner(SORTED), dark))
+        check(sorted_.count(SORT, {GREEN, BRIGHT_GREEN}) == 0, "the arrows greyed again")
+        # All ten lines show at once in each list: text reaches the tenth row.
+        for rect in (UNSORTED, SORTED):
+            rows = {y for _, y in sorted_.where(inner(rect), dark)}
+            check(max(rows) - rect[1] > 9 * 13, f"ten lines visible in the list at {rect}")
+    finally:
+        program.kill()
+
+
+def inner_text(window, rect):
+    """Black caption pixels right of the glyph."""
+    x, y, width, height = rect
+    return [p for p in window.where((x + 30, y + 4, width - 34, height - 8), lambda p: p == (0, 0, 0))]
+
+
+def wait_for(program, name, predicate):
+    return wait_until(lambda: (lambda w: w if predicate(w) else None)(Window(program, name)),
+                      f"the window {name}")
+
+
+if __name__ == "__main__":
+    run(test_the_window_at_start_after_a_draw_and_after_a_sort)
