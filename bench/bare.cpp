@@ -3,13 +3,19 @@
 // so that what the benchmark sees on top of this is the layer's own cost.
 //
 // Options, to tell which part of a start-up costs what:
-//   --style=NAME       the widget style (default: Windows, the style under Kivrel's look)
-//   --no-window-icon   no icon for the title bar
-//   --no-glyphs        buttons without glyphs
+//   --style=NAME          the widget style (default: Windows, the style under Kivrel's look)
+//   --window-icon=HOW     the title bar's icon: array (default: straight from the compiled-in XPM),
+//                         file (QIcon on the resource ":/MAINICON", as Kivrel loads it),
+//                         pixmap (a QPixmap of that resource read as XPM), none
+//   --label-fonts=HOW     direct (default), or detour: each caption measured first in the bold
+//                         default-size font and in the form's 10-pixel bold font, as Kivrel's
+//                         layout file and density scaling have it, before its own 11 pixels
+//   --no-glyphs           buttons without glyphs
 // It runs until it is closed; the benchmark ends it once it has measured.
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -53,11 +59,21 @@ QFont arial(int pixels, bool bold)
     return font;
 }
 
+enum class WindowIcon { Array, File, Pixmap, None };
+
 struct Options {
     QString style = u"Windows"_s;
-    bool windowIcon = true;
+    WindowIcon windowIcon = WindowIcon::Array;
+    bool labelDetour = false;
     bool glyphs = true;
 };
+
+// The size of a caption as Kivrel's labels take it: the text's advance and the font's height.
+void fitToText(QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    label.resize(metrics.horizontalAdvance(label.text()), metrics.height());
+}
 
 bool parse(int argc, char** argv, Options& options)
 {
@@ -65,8 +81,18 @@ bool parse(int argc, char** argv, Options& options)
         const char* arg = argv[i];
         if (std::strncmp(arg, "--style=", 8) == 0)
             options.style = QString::fromUtf8(arg + 8);
-        else if (std::strcmp(arg, "--no-window-icon") == 0)
-            options.windowIcon = false;
+        else if (std::strcmp(arg, "--window-icon=array") == 0)
+            options.windowIcon = WindowIcon::Array;
+        else if (std::strcmp(arg, "--window-icon=file") == 0)
+            options.windowIcon = WindowIcon::File;
+        else if (std::strcmp(arg, "--window-icon=pixmap") == 0)
+            options.windowIcon = WindowIcon::Pixmap;
+        else if (std::strcmp(arg, "--window-icon=none") == 0)
+            options.windowIcon = WindowIcon::None;
+        else if (std::strcmp(arg, "--label-fonts=direct") == 0)
+            options.labelDetour = false;
+        else if (std::strcmp(arg, "--label-fonts=detour") == 0)
+            options.labelDetour = true;
         else if (std::strcmp(arg, "--no-glyphs") == 0)
             options.glyphs = false;
         else if (arg[0] == '-' && arg[1] == '-') {
@@ -87,8 +113,19 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (QStyle* style = QStyleFactory::create(options.style))
         QApplication::setStyle(style);
-    if (options.windowIcon)
+    switch (options.windowIcon) {
+    case WindowIcon::Array:
         QApplication::setWindowIcon(QIcon(QPixmap(mainicon_xpm)));
+        break;
+    case WindowIcon::File:
+        QApplication::setWindowIcon(QIcon(u":/MAINICON"_s));
+        break;
+    case WindowIcon::Pixmap:
+        QApplication::setWindowIcon(QIcon(QPixmap(u":/MAINICON"_s, "XPM")));
+        break;
+    case WindowIcon::None:
+        break;
+    }
 
     QWidget window;
     window.setWindowTitle(u"Kivrel (V1.0)"_s);
@@ -112,8 +149,16 @@ int main(int argc, char* argv[])
     } captions[] = { { u"Unsortiert:", 13 }, { u"Sortiert:", 91 } };
     for (const auto& caption : captions) {
         auto* label = new QLabel(QString::fromUtf16(caption.text), &window);
-        label->setFont(arial(11, true));
         label->move(caption.x, 85);
+        if (options.labelDetour) {
+            QFont bold(u"Arial"_s);
+            bold.setBold(true);
+            label->setFont(bold);
+            fitToText(*label);
+            label->setFont(arial(10, true));
+            fitToText(*label);
+        }
+        label->setFont(arial(11, true));
         label->adjustSize();
     }
 

@@ -5,8 +5,9 @@ Runs the two programs alternately, many times, on the X display in DISPLAY (benc
 private one), and measures for each run:
   map    - from just before the program is spawned to the MapNotify of its window;
   frame  - from the same moment to the first complete frame: the DAMAGE extension reports every
-           drawing into the window, and the frame is complete once the reported rectangles cover
-           the whole client area;
+           change to the window's pixels, and the frame is complete once the reported rectangles
+           cover the whole client area and the window, read back at once, shows its controls
+           (a window moved before it has drawn also reports its whole area, with nothing in it);
   hwm    - peak resident memory (VmHWM in /proc/PID/status), read once the window is complete
            and the program has settled, just before the harness ends it.
 The window is told apart from the others by its title and its _NET_WM_PID.
@@ -20,10 +21,10 @@ import json
 import os
 import random
 import select
+import shutil
 import signal
 import statistics
 import subprocess
-import shutil
 import sys
 import tempfile
 import time
@@ -37,6 +38,10 @@ except ImportError:
 
 TITLE = "Kivrel (V1.0)"
 
+# Colours that only the window's own drawing puts there: the headline's navy, the lists' white and
+# the green of the first button's glyph.
+PAINTED_COLOURS = {(0x00, 0x00, 0x80), (0xFF, 0xFF, 0xFF), (0x00, 0xFF, 0x00)}
+
 
 class RunFailed(Exception):
     def __init__(self, message, retry=False):
@@ -45,7 +50,7 @@ class RunFailed(Exception):
 
 
 class Coverage:
-    """Which pixels of a window some drawing has reached."""
+    """Which pixels of a window the reported changes have reached."""
 
     def __init__(self, width, height):
         self.width, self.height = width, height
@@ -72,11 +77,21 @@ class Tracked:
 
     def __init__(self, window):
         self.window = window
-        self.ours = None  # unknown until it is mapped
+        self.ours = False
         self.mapped = None
-        self.first_damage = None
         self.coverage = None
         self.damage_events = 0
+        self.frame = None  # the window manager's frame, once the window is put into it
+        self.moved = False  # the frame has moved since the last reported change
+        self.copies = 0  # whole-area changes that were the server copying the window as it moved
+        self.empty_frames = 0  # complete coverages that, read back, showed no controls
+
+
+class Frame:
+    def __init__(self, mapped, complete, tracked):
+        self.mapped = mapped
+        self.complete = complete
+        self.tracked = tracked
 
 
 class Watcher:
@@ -99,139 +114,171 @@ class Watcher:
         self.display.sync()
         self.trace = trace
         self.windows = {}
+        self.positions = {}  # where each top-level window is, from the root's notifications
         self.damages = []
 
     def on_error(self, error, request):
-        if not isinstance(error, (BadDrawable, BadMatch, BadWindow, damage.BadDamageError)) \
-                and error.code != self.bad_damage:
+        if not isinstance(error, (BadDrawable, BadMatch, BadWindow)) and error.code != self.bad_damage:
             print(f"startup.py: X error {error}", file=sys.stderr)
-
-    def fileno(self):
-        return self.display.fileno()
 
     def reset(self):
         for d in self.damages:
-            try:
-                self.display.damage_destroy(d)
-            except XError:
-                pass
+            self.display.damage_destroy(d)
         self.damages.clear()
         self.windows.clear()
+        self.positions.clear()
         self.display.sync()
-        self.drain()
-
-    def drain(self):
         while self.display.pending_events():
             self.display.next_event()
 
-    def identify(self, tracked, pid):
+    def identify(self, window, pid):
         try:
-            owner = tracked.window.get_full_property(self.net_wm_pid, Xatom.CARDINAL)
-            name = tracked.window.get_full_property(self.net_wm_name, self.utf8)
+            owner = window.get_full_property(self.net_wm_pid, Xatom.CARDINAL)
+            name = window.get_full_property(self.net_wm_name, self.utf8)
         except XError:
             return False
         if not owner or not owner.value or owner.value[0] != pid or not name:
             return False
-        title = name.value.decode("utf-8", "replace") if isinstance(name.value, bytes) else str(name.value)
-        return title == TITLE
+        value = name.value
+        return (value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)) == TITLE
 
-    def wait_for_frame(self, pid, t0, deadline, process):
-        """Handles events until the program's window is complete; returns (map, first, frame)."""
+    def read_back(self, window, width, height):
+        """The window's pixels now, as 32-bit BGRX."""
+        try:
+            data = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        except XError:
+            return b""
+        if len(data) != width * height * 4:
+            raise SystemExit("startup.py: the screen is not 24-bit colour in 32-bit pixels")
+        return data
+
+    def events(self, deadline, process=None):
+        """Yields (event, time read) until the deadline; ends early if the process has ended."""
         while True:
             while self.display.pending_events():
                 event = self.display.next_event()
-                now = time.perf_counter_ns()
-                done = self.handle(event, now, pid, t0)
-                if done:
-                    return done
-            if process.poll() is not None:
+                yield event, time.perf_counter_ns()
+            if process is not None and process.poll() is not None:
                 raise RunFailed(f"the program ended early with status {process.returncode}")
             left = deadline - time.monotonic()
             if left <= 0:
-                seen = "; ".join(f"0x{w:x} ours={t.ours} mapped={t.mapped is not None} "
-                                 f"drawn={t.coverage.covered if t.coverage else 0}"
-                                 for w, t in self.windows.items())
-                raise RunFailed(f"no complete frame before the time-out (windows: {seen or 'none'})")
+                return
             select.select([self.display], [], [], min(left, 0.05))
 
-    def follow(self, pid, t0, seconds):
-        """Goes on handling events for a while, for what the window draws after its frame."""
-        deadline = time.monotonic() + seconds
-        while True:
-            while self.display.pending_events():
-                try:
-                    self.handle(self.display.next_event(), time.perf_counter_ns(), pid, t0)
-                except RunFailed:
-                    pass  # a later window of no concern to the measurement
-            left = deadline - time.monotonic()
-            if left <= 0:
-                return
-            select.select([self.display], [], [], left)
+    def wait_for_frame(self, pid, t0, timeout, process):
+        for event, now in self.events(time.monotonic() + timeout, process):
+            frame = self.handle(event, now, pid, t0)
+            if frame:
+                return frame
+        seen = "; ".join(f"0x{w:x} ours={t.ours} mapped={t.mapped is not None} "
+                         f"covered={t.coverage.covered if t.coverage else 0} empty={t.empty_frames}"
+                         for w, t in self.windows.items())
+        raise RunFailed(f"no complete frame before the time-out (windows: {seen or 'none'})")
 
-    def handle(self, event, now, pid, t0):
-        if event.type == X.CreateNotify and event.parent == self.root and not event.override:
-            window = event.window
+    def follow(self, pid, t0, seconds):
+        """Goes on handling events for a while, for the log of what the window does next."""
+        for event, now in self.events(time.monotonic() + seconds):
             try:
-                window.change_attributes(event_mask=X.StructureNotifyMask)
-                self.damages.append(window.damage_create(damage.DamageReportRawRectangles))
-            except XError:
-                return None
-            # Only a window that was still unmapped once both requests had been handled cannot have
-            # been drawn into unseen.
-            try:
-                state = window.get_attributes().map_state
-            except XError:
-                return None
-            tracked = Tracked(window)
-            if state != X.IsUnmapped:
-                # Usually the window manager's frame; the program's own window sets its title and
-                # process id before it asks to be mapped, so it is known by now.
-                if self.identify(tracked, pid):
-                    raise RunFailed("the window was mapped before the harness watched it", retry=True)
-                return None
-            self.windows[window.id] = tracked
+                self.handle(event, now, pid, t0, measuring=False)
+            except RunFailed:
+                pass  # a later window of no concern to the measurement
+
+    def handle(self, event, now, pid, t0, measuring=True):
+        if event.type == X.CreateNotify and event.parent == self.root:
+            self.positions[event.window.id] = (event.x, event.y)
+            return None if event.override else self.on_create(event.window, pid)
+        if event.type == X.ConfigureNotify and event.event == self.root:
+            self.on_configure(event.window.id, (event.x, event.y), now, t0)
+            return None
+        if event.type == X.ReparentNotify:
+            tracked = self.windows.get(event.window.id)
+            if tracked and event.parent != self.root:
+                tracked.frame = event.parent.id
             return None
         if event.type == X.MapNotify:
             tracked = self.windows.get(event.window.id)
             if tracked and tracked.mapped is None:
                 tracked.mapped = now
-                tracked.ours = self.identify(tracked, pid)
+                tracked.ours = self.identify(tracked.window, pid)
                 self.log(t0, now, f"map 0x{event.window.id:x} ours={tracked.ours}")
             return None
         if event.type == self.damage_notify:
             tracked = self.windows.get(event.drawable.id)
-            if not tracked:
-                return None
-            area, geometry = event.area, event.drawable_geometry
-            tracked.damage_events += 1
-            if tracked.first_damage is None:
-                tracked.first_damage = now
-            cov = tracked.coverage
-            if cov is None or (cov.width, cov.height) != (geometry.width, geometry.height):
-                cov = tracked.coverage = Coverage(geometry.width, geometry.height)
-            cov.add(area.x, area.y, area.width, area.height)
-            self.log(t0, now, f"damage 0x{event.drawable.id:x} {area.width}x{area.height}+{area.x}+{area.y}"
-                              f" of {geometry.width}x{geometry.height} covered={cov.covered}")
-            if tracked.ours and tracked.mapped is not None and cov.complete():
-                return (tracked.mapped, tracked.first_damage, now, tracked)
+            if tracked:
+                return self.on_damage(tracked, event, now, t0, measuring)
         return None
+
+    def on_create(self, window, pid):
+        try:
+            window.change_attributes(event_mask=X.StructureNotifyMask)
+            self.damages.append(window.damage_create(damage.DamageReportRawRectangles))
+            # Only a window still unmapped once both requests have been handled cannot have been
+            # mapped or drawn into unseen.
+            state = window.get_attributes().map_state
+        except XError:
+            return None
+        if state != X.IsUnmapped:
+            # Usually the window manager's frame; the program's own window has its title and
+            # process id before it asks to be mapped, so it would be known by now.
+            if self.identify(window, pid):
+                raise RunFailed("the window was mapped before the harness watched it", retry=True)
+            return None
+        self.windows[window.id] = Tracked(window)
+        return None
+
+    def on_configure(self, window, position, now, t0):
+        before = self.positions.get(window)
+        self.positions[window] = position
+        if before is None or before == position:
+            return
+        for tracked in self.windows.values():
+            if tracked.frame == window and tracked.mapped is not None:
+                # The server copies a shown window to where it moves, and reports that copy as a
+                # change to the whole window right after this notification.
+                tracked.moved = True
+                self.log(t0, now, f"frame of 0x{tracked.window.id:x} moved to {position}")
+
+    def on_damage(self, tracked, event, now, t0, measuring):
+        area, geometry = event.area, event.drawable_geometry
+        tracked.damage_events += 1
+        moved, tracked.moved = tracked.moved, False
+        if moved and (area.x, area.y, area.width, area.height) == (0, 0, geometry.width, geometry.height):
+            tracked.copies += 1
+            self.log(t0, now, f"damage 0x{tracked.window.id:x}: the copy of the move, not drawing")
+            return None
+        cov = tracked.coverage
+        if cov is None or (cov.width, cov.height) != (geometry.width, geometry.height):
+            cov = tracked.coverage = Coverage(geometry.width, geometry.height)
+        cov.add(area.x, area.y, area.width, area.height)
+        self.log(t0, now, f"damage 0x{tracked.window.id:x} {area.width}x{area.height}+{area.x}+{area.y}"
+                          f" of {geometry.width}x{geometry.height} covered={cov.covered}")
+        if not (measuring and tracked.ours and tracked.mapped is not None and cov.complete()):
+            return None
+        # Read back, to be sure that the change was the program's drawing: a copy of a move that
+        # was not recognised as one shows what was beneath the window instead.
+        pixels = self.read_back(tracked.window, geometry.width, geometry.height)
+        if not all(has_pixel(pixels, colour) for colour in PAINTED_COLOURS):
+            tracked.empty_frames += 1
+            tracked.coverage = None
+            self.log(t0, time.perf_counter_ns(), "  read back: no controls yet")
+            return None
+        self.log(t0, time.perf_counter_ns(), "  read back: controls drawn")
+        return Frame(tracked.mapped, now, tracked)
 
     def log(self, t0, now, text):
         if self.trace:
             print(f"    {(now - t0) / 1e6:9.3f} ms  {text}", file=sys.stderr)
 
-    # Colours that only the window's own drawing puts there: the headline's navy, the lists'
-    # white and the green of the first button's glyph.
-    PAINTED_COLOURS = {(0x00, 0x00, 0x80), (0xFF, 0xFF, 0xFF), (0x00, 0xFF, 0x00)}
 
-    def painted(self, tracked):
-        """Whether the window, read back at once, shows its controls drawn (not the screen below)."""
-        geometry = tracked.window.get_geometry()
-        data = tracked.window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data
-        if len(data) != geometry.width * geometry.height * 4:
-            return None  # not a 32-bit visual: cannot tell
-        colours = set(zip(data[2::4], data[1::4], data[0::4]))
-        return self.PAINTED_COLOURS <= colours
+def has_pixel(data, rgb):
+    """Whether a BGRX picture has a pixel of that colour."""
+    pattern = bytes((rgb[2], rgb[1], rgb[0]))
+    at = data.find(pattern)
+    while at != -1:
+        if at % 4 == 0:
+            return True
+        at = data.find(pattern, at + 1)
+    return False
 
 
 def memory_of(pid):
@@ -239,7 +286,7 @@ def memory_of(pid):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
             key, _, value = line.partition(":")
-            if key in ("VmHWM", "VmRSS", "RssAnon", "RssFile", "RssShmem"):
+            if key in ("VmHWM", "VmRSS", "RssAnon", "RssFile"):
                 fields[key] = int(value.split()[0])  # kB
     return fields
 
@@ -256,39 +303,39 @@ def end(process):
 
 def run_once(watcher, command, env, args):
     watcher.reset()
-    t0 = time.perf_counter_ns()
-    try:
-        process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    except OSError as error:
-        raise RunFailed(f"cannot start {command[0]}: {error}") from error
-    try:
-        mapped, first, frame, tracked = watcher.wait_for_frame(
-            process.pid, t0, time.monotonic() + args.timeout, process)
-        painted = watcher.painted(tracked) if args.verify else None
-        drawn_before = tracked.damage_events
-        watcher.follow(pid=process.pid, t0=t0, seconds=args.settle)
-        memory = memory_of(process.pid)
-        result = {
-            "map_ms": (mapped - t0) / 1e6,
-            "first_damage_ms": (first - t0) / 1e6,
-            "frame_ms": (frame - t0) / 1e6,
-            "damage_events": drawn_before,
-            "later_damage_events": tracked.damage_events - drawn_before,
-            "hwm_kb": memory["VmHWM"],
-            "rss_kb": memory["VmRSS"],
-            "rss_anon_kb": memory.get("RssAnon"),
-            "rss_file_kb": memory.get("RssFile"),
-        }
-        if args.verify:
-            result["frame_painted"] = painted
-        return result
-    finally:
-        end(process)
-        errors = process.stderr.read().decode("utf-8", "replace").strip()
-        process.stderr.close()
-        if errors and args.trace:
-            print("    stderr: " + errors.replace("\n", "\n            "), file=sys.stderr)
+    with tempfile.TemporaryFile() as errors:
+        t0 = time.perf_counter_ns()
+        try:
+            process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=errors)
+        except OSError as error:
+            raise RunFailed(f"cannot start {command[0]}: {error}") from error
+        try:
+            frame = watcher.wait_for_frame(process.pid, t0, args.timeout, process)
+            watcher.follow(process.pid, t0, args.settle)
+            try:
+                memory = memory_of(process.pid)
+            except OSError as error:
+                raise RunFailed(f"no memory figures: {error}") from error
+            if process.poll() is not None:
+                raise RunFailed(f"the program ended before it was measured, status {process.returncode}")
+            return {
+                "map_ms": (frame.mapped - t0) / 1e6,
+                "frame_ms": (frame.complete - t0) / 1e6,
+                "moves_before_frame": frame.tracked.copies,
+                "empty_frames": frame.tracked.empty_frames,
+                "hwm_kb": memory["VmHWM"],
+                "rss_kb": memory["VmRSS"],
+                "rss_anon_kb": memory.get("RssAnon"),
+                "rss_file_kb": memory.get("RssFile"),
+            }
+        finally:
+            end(process)
+            if args.trace:
+                errors.seek(0)
+                text = errors.read().decode("utf-8", "replace").strip()
+                if text:
+                    print("    stderr: " + text.replace("\n", "\n            "), file=sys.stderr)
 
 
 def describe(values):
@@ -308,12 +355,26 @@ def ratio_interval(a, b, rounds=2000):
     return ratios[int(0.025 * rounds)], ratios[int(0.975 * rounds) - 1]
 
 
-def environment(runtime_dir):
+def environment(runtime_dir, bus):
     env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "QML_"))}
     env["QT_QPA_PLATFORM"] = "xcb"
-    # As in a desktop session, so that neither program spends its start on a fallback.
+    # As in a desktop session, so that neither program spends its start on a fallback: without a
+    # session bus, every start would launch a bus helper of its own.
     env["XDG_RUNTIME_DIR"] = runtime_dir
+    if bus:
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus
     return env
+
+
+def start_session_bus():
+    """A private session bus for the programs; returns (address, pid)."""
+    daemon = subprocess.run(["dbus-daemon", "--session", "--fork", "--nopidfile", "--print-address=1",
+                             "--print-pid=1"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            stdin=subprocess.DEVNULL, text=True, timeout=10)
+    lines = daemon.stdout.split()
+    if daemon.returncode != 0 or len(lines) < 2:
+        raise SystemExit("startup.py: could not start a session bus (dbus-daemon)")
+    return lines[0], int(lines[1])
 
 
 def main():
@@ -324,21 +385,22 @@ def main():
     parser.add_argument("--warmup", type=int, default=3, help="unmeasured runs of each first (default 3)")
     parser.add_argument("--kivrel", default=os.path.join(build, "kivrel"))
     parser.add_argument("--bare", default=os.path.join(build, "kivrel-bare"))
+    parser.add_argument("--kivrel-arg", action="append", default=[], metavar="ARG",
+                        help="an option for the first program (repeatable); with --kivrel pointing "
+                             "at kivrel-bare, this compares one variant of the bare window with another")
     parser.add_argument("--bare-arg", action="append", default=[], metavar="ARG",
                         help="an option for kivrel-bare, e.g. --bare-arg=--style=Fusion (repeatable)")
     parser.add_argument("--settle", type=float, default=0.2,
                         help="seconds between the complete frame and reading the memory (default 0.2)")
     parser.add_argument("--gap", type=float, default=0.1, help="seconds between runs (default 0.1)")
     parser.add_argument("--timeout", type=float, default=10, help="seconds a run may take (default 10)")
-    parser.add_argument("--verify", action="store_true",
-                        help="also read the window back at its complete frame and check that it shows its controls")
     parser.add_argument("--check", action="store_true",
-                        help="fail unless every run was measured and consistent (implies --verify)")
+                        help="fail unless every run was measured and the measurements are consistent")
+    parser.add_argument("--no-session-bus", dest="session_bus", action="store_false",
+                        help="run the programs without a session bus of their own")
     parser.add_argument("--json", metavar="FILE", help="write every measurement to FILE")
     parser.add_argument("--trace", action="store_true", help="print the events of every run")
     args = parser.parse_args()
-    if args.check:
-        args.verify = True
     if "DISPLAY" not in os.environ:
         sys.exit("startup.py: no DISPLAY; run it as bench/run, or under tests/e2e/xsession")
     for path in (args.kivrel, args.bare):
@@ -346,25 +408,34 @@ def main():
             sys.exit(f"startup.py: {path} is not built")
 
     runtime_dir = tempfile.mkdtemp(prefix="kivrel-bench-")
+    bus, bus_pid = start_session_bus() if args.session_bus else (None, None)
+    try:
+        return measure(args, runtime_dir, bus)
+    finally:
+        if bus_pid:
+            os.kill(bus_pid, signal.SIGTERM)
+        shutil.rmtree(runtime_dir, ignore_errors=True)
+
+
+def measure(args, runtime_dir, bus):
     # Copies, under their own names, so that a rebuild while it runs changes nothing measured.
     copies = os.path.join(runtime_dir, "bin")
     os.mkdir(copies)
     programs = {}
-    for name, path, extra in (("kivrel", args.kivrel, []), ("bare", args.bare, args.bare_arg)):
+    for name, path, extra in (("kivrel", args.kivrel, args.kivrel_arg), ("bare", args.bare, args.bare_arg)):
         copy = os.path.join(copies, os.path.basename(path))
         shutil.copy2(path, copy)
         programs[name] = [copy] + extra
-    env = environment(runtime_dir)
+    env = environment(runtime_dir, bus)
     watcher = Watcher(trace=args.trace)
     results = {name: [] for name in programs}
     failures = []
-    total = args.warmup + args.runs
-    for i in range(total):
+    for i in range(args.warmup + args.runs):
         # Alternate which one goes first, so neither always runs right after the other.
-        order = ["kivrel", "bare"] if i % 2 == 0 else ["bare", "kivrel"]
-        for name in order:
+        for name in (["kivrel", "bare"] if i % 2 == 0 else ["bare", "kivrel"]):
             if args.trace:
                 print(f"  run {i + 1} {name}", file=sys.stderr)
+            result = None
             for attempt in range(3):
                 try:
                     result = run_once(watcher, programs[name], env, args)
@@ -373,27 +444,22 @@ def main():
                     print(f"startup.py: run {i + 1} {name}: {failure}", file=sys.stderr)
                     if not failure.retry or attempt == 2:
                         failures.append(f"run {i + 1} {name}: {failure}")
-                        result = None
                         break
                     time.sleep(args.gap)
-            if result is None:
-                continue
-            if i >= args.warmup:
+            if result is not None and i >= args.warmup:
                 results[name].append(result)
             time.sleep(args.gap)
 
-    shutil.rmtree(runtime_dir, ignore_errors=True)
     report(results, args, failures)
     if args.json:
         with open(args.json, "w") as out:
             json.dump({"runs": results, "failures": failures, "nproc": os.cpu_count(),
-                       "bare_args": args.bare_arg}, out, indent=1)
-    problems = list(failures)
-    if args.check:
-        problems += consistency_problems(results, args.runs)
-    for problem in problems[len(failures):]:
+                       "kivrel": [args.kivrel] + args.kivrel_arg, "bare": [args.bare] + args.bare_arg},
+                      out, indent=1)
+    problems = consistency_problems(results, args.runs) if args.check else []
+    for problem in problems:
         print(f"startup.py: {problem}", file=sys.stderr)
-    return 1 if problems else 0
+    return 1 if failures or problems else 0
 
 
 def consistency_problems(results, runs):
@@ -402,31 +468,31 @@ def consistency_problems(results, runs):
         if len(samples) != runs:
             problems.append(f"{name}: {len(samples)} of {runs} runs measured")
         for k, s in enumerate(samples):
-            if not 0 < s["map_ms"] <= s["first_damage_ms"] <= s["frame_ms"]:
-                problems.append(f"{name} run {k + 1}: out of order: map {s['map_ms']:.3f}, "
-                                f"first drawing {s['first_damage_ms']:.3f}, frame {s['frame_ms']:.3f} ms")
+            if not 0 < s["map_ms"] <= s["frame_ms"]:
+                problems.append(f"{name} run {k + 1}: complete at {s['frame_ms']:.3f} ms, "
+                                f"before it was mapped at {s['map_ms']:.3f} ms")
+            if s["empty_frames"]:
+                problems.append(f"{name} run {k + 1}: a copy of a move was taken for drawing until read back")
             if not s["hwm_kb"] >= s["rss_kb"] > 0:
                 problems.append(f"{name} run {k + 1}: peak {s['hwm_kb']} kB below resident {s['rss_kb']} kB")
-            if not s.get("frame_painted"):
-                problems.append(f"{name} run {k + 1}: the window did not show its controls at its complete frame")
     return problems
 
 
 def report(results, args, failures):
     rows = [("map_ms", "exec -> window mapped", "ms"),
-            ("first_damage_ms", "exec -> first drawing", "ms"),
             ("frame_ms", "exec -> complete frame", "ms"),
             ("hwm_kb", "peak RSS (VmHWM)", "kB"),
             ("rss_anon_kb", "  of which anonymous", "kB"),
             ("rss_file_kb", "  of which file-backed", "kB")]
     kivrel, bare = results["kivrel"], results["bare"]
-    print(f"Start-up, {len(kivrel)} runs of kivrel and {len(bare)} of kivrel-bare "
-          f"(alternating, {args.warmup} warm-up each), nproc {os.cpu_count()}"
-          + (f", kivrel-bare {' '.join(args.bare_arg)}" if args.bare_arg else ""))
+    first = " ".join([os.path.basename(args.kivrel)] + args.kivrel_arg)
+    second = " ".join([os.path.basename(args.bare)] + args.bare_arg)
+    print(f"Start-up, {len(kivrel)} runs of \"{first}\" and {len(bare)} of \"{second}\" "
+          f"(alternating, {args.warmup} warm-up each), nproc {os.cpu_count()}")
     if not kivrel or not bare:
         print("  not enough runs measured")
         return
-    print(f"  {'':26} {'kivrel median [q1..q3]':>28} {'bare median [q1..q3]':>28} {'ratio':>6}  95% interval")
+    print(f"  {'':26} {'first: median [q1..q3]':>28} {'second: median [q1..q3]':>28} {'ratio':>6}  95% interval")
     for key, label, unit in rows:
         a = [s[key] for s in kivrel if s.get(key) is not None]
         b = [s[key] for s in bare if s.get(key) is not None]
@@ -439,10 +505,11 @@ def report(results, args, failures):
         interval = ratio_interval(a, b)
         span = f"{interval[0]:.3f}..{interval[1]:.3f}" if interval else "-"
         print(f"  {label:26} {cell(da):>28} {cell(db):>28} {ratio:6.3f}  {span}")
-    if args.verify:
-        for name, samples in results.items():
-            kept = sum(1 for s in samples if s.get("frame_painted"))
-            print(f"  {name}: the controls were on screen at the complete frame in {kept} of {len(samples)} runs")
+    for name, samples in (("first", kivrel), ("second", bare)):
+        moved = sum(1 for s in samples if s["moves_before_frame"])
+        empty = sum(1 for s in samples if s["empty_frames"])
+        print(f"  {name}: moved on screen before its first frame in {moved} of {len(samples)} runs"
+              + (f"; an unrecognised copy read back empty in {empty}" if empty else ""))
     if failures:
         print(f"  {len(failures)} runs failed")
 
