@@ -46,6 +46,10 @@ void releaseStartMessages()
 int& beforeQt(int& argc)
 {
     qInstallMessageHandler(holdStartMessage);
+    // Outside a desktop session Qt's D-Bus would launch a bus of its own and write its address
+    // under the home folder; a program that keeps nothing must not.
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return argc;
 }
 

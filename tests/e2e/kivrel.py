@@ -37,15 +37,21 @@ def xdotool(*args):
 class Program:
     """One run of the program, found by its process id among the window manager's clients."""
 
-    def __init__(self, *args, accessible=False, program=KIVREL):
-        env = dict(os.environ)
+    def __init__(self, *args, accessible=False, program=KIVREL, wrapper=(), env=None):
+        """wrapper: a command that runs the program, such as a tracer; the window is then the one
+        with the caption, whichever process shows it."""
+        env = dict(os.environ if env is None else env)
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        self.process = subprocess.Popen([program, *args], env=env)
+        self.wrapped = bool(wrapper)
+        self.process = subprocess.Popen([*wrapper, program, *args], env=env)
         self.x = display.Display()
         self.root = self.x.screen().root
-        self.window = wait_until(self._client_window, "the main window")
-        wait_until(lambda: self.frame_extents() is not None, "the window's frame")
+        # A traced program starts slowly.
+        self.patience = 60.0 if wrapper else 10.0
+        self.window = wait_until(self._client_window, "the main window", self.patience)
+        self.pid = self._property(self.window, "_NET_WM_PID")[0]
+        wait_until(lambda: self.frame_extents() is not None, "the window's frame", self.patience)
 
     def atom(self, name):
         return self.x.intern_atom(name)
@@ -59,7 +65,8 @@ class Program:
         for wid in clients:
             window = self.x.create_resource_object("window", wid)
             pid = self._property(window, "_NET_WM_PID")
-            if pid is not None and pid[0] == self.process.pid and self.title(window) == CAPTION:
+            ours = self.wrapped or (pid is not None and pid[0] == self.process.pid)
+            if ours and self.title(window) == CAPTION:
                 return window
         return None
 
@@ -73,7 +80,7 @@ class Program:
         for wid in self._property(self.root, "_NET_CLIENT_LIST") or []:
             window = self.x.create_resource_object("window", wid)
             pid = self._property(window, "_NET_WM_PID")
-            if pid is not None and pid[0] == self.process.pid:
+            if pid is not None and pid[0] == self.pid:
                 result.append((window, self.title(window)))
         return result
 
@@ -146,7 +153,8 @@ class Program:
 
     def activate(self):
         xdotool("windowactivate", "--sync", self.window.id)
-        wait_until(lambda: self.active_window() == self.window.id, "the window to be active")
+        wait_until(lambda: self.active_window() == self.window.id, "the window to be active",
+                   self.patience)
 
     def keys(self, *keys):
         """Types keys as a user does, into whatever window has the focus."""
@@ -160,7 +168,7 @@ class Program:
         xdotool("mousemove", "--sync", left + x, top + y, "click", "1")
         time.sleep(0.1)
 
-    def wait_exit(self, timeout=10.0):
+    def wait_exit(self, timeout=30.0):
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
