@@ -25,15 +25,15 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // Created and owned by the form, from its layout description.
-    using Ui::TForm1::PnlUeberschrift;
-    using Ui::TForm1::LstBoxUnsortiert;
-    using Ui::TForm1::LstBoxSortiert;
-    using Ui::TForm1::LblUnsortiert;
-    using Ui::TForm1::LblSortiert;
     using Ui::TForm1::BitBtnErzeugen;
-    using Ui::TForm1::BitBtnKivrel;
     using Ui::TForm1::BitBtnInformation;
+    using Ui::TForm1::BitBtnKivrel;
     using Ui::TForm1::BitBtnSchliessen;
+    using Ui::TForm1::LblSortiert;
+    using Ui::TForm1::LblUnsortiert;
+    using Ui::TForm1::LstBoxSortiert;
+    using Ui::TForm1::LstBoxUnsortiert;
+    using Ui::TForm1::PnlUeberschrift;
 
     void BitBtnErzeugenClick(TObject* Sender);
     void BitBtnKivrelClick(TObject* Sender);

@@ -2,19 +2,19 @@
 
 #include "uKivrel.h"
 
-#include <QTest>
 #include <memory>
+#include <QTest>
 #include <tapplication.h>
 #include <tbitbtn.h>
 #include <tlistbox.h>
 
 // Runs a test suite with the application object that every program of the platform has.
 #define KIVREL_TEST_MAIN(TestClass)                                                                \
-    int main(int argc, char* argv[])                                                           \
-    {                                                                                          \
-        TApplication application(argc, argv);                                                  \
-        TestClass test;                                                                        \
-        return QTest::qExec(&test, argc, argv);                                                \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        TApplication application(argc, argv);                                                      \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }
 
 // A form made as the application object makes it, owned by the test.

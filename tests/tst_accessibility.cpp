@@ -21,15 +21,14 @@ void TestAccessibility::controlsHaveGermanNames_data()
     QTest::addColumn<int>("role");
     QTest::newRow("heading") << u"PnlUeberschrift"_s << u"Kivrel (V1.0)"_s
                              << int(QAccessible::StaticText);
-    QTest::newRow("unsorted label") << u"LblUnsortiert"_s << u"Unsortiert:"_s
-                                    << int(QAccessible::StaticText);
+    QTest::newRow("unsorted label")
+        << u"LblUnsortiert"_s << u"Unsortiert:"_s << int(QAccessible::StaticText);
     QTest::newRow("sorted label") << u"LblSortiert"_s << u"Sortiert:"_s
                                   << int(QAccessible::StaticText);
-    QTest::newRow("unsorted list") << u"LstBoxUnsortiert"_s << u"Unsortiert"_s
-                                   << int(QAccessible::List);
+    QTest::newRow("unsorted list")
+        << u"LstBoxUnsortiert"_s << u"Unsortiert"_s << int(QAccessible::List);
     QTest::newRow("sorted list") << u"LstBoxSortiert"_s << u"Sortiert"_s << int(QAccessible::List);
-    QTest::newRow("generate") << u"BitBtnErzeugen"_s << u"Erzeugen"_s
-                              << int(QAccessible::Button);
+    QTest::newRow("generate") << u"BitBtnErzeugen"_s << u"Erzeugen"_s << int(QAccessible::Button);
     QTest::newRow("sort") << u"BitBtnKivrel"_s << u"Sortieren"_s << int(QAccessible::Button);
     QTest::newRow("information") << u"BitBtnInformation"_s << u"Information"_s
                                  << int(QAccessible::Button);

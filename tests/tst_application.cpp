@@ -1,10 +1,10 @@
 #include "formfixture.h"
 
-#include <QSignalSpy>
-#include <QTimer>
 #include <exception.h>
 #include <messagebox.h>
 #include <new>
+#include <QSignalSpy>
+#include <QTimer>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -74,8 +74,8 @@ void TestApplication::showRequestIsTakenFromTheArguments_data()
         << QStringList { u"kivrel"_s, u"-x"_s, u"-showcmd"_s, u"minnoactive"_s, u"y"_s }
         << int(TApplication::ShowMinNoActive) << QStringList { u"kivrel"_s, u"-x"_s, u"y"_s };
     QTest::newRow("an unknown request shows normally")
-        << QStringList { u"kivrel"_s, u"-showcmd"_s, u"sideways"_s } << int(TApplication::ShowNormal)
-        << QStringList { u"kivrel"_s };
+        << QStringList { u"kivrel"_s, u"-showcmd"_s, u"sideways"_s }
+        << int(TApplication::ShowNormal) << QStringList { u"kivrel"_s };
     QTest::newRow("the option without a value is left alone")
         << QStringList { u"kivrel"_s, u"-showcmd"_s } << int(TApplication::ShowNormal)
         << QStringList { u"kivrel"_s, u"-showcmd"_s };

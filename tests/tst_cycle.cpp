@@ -197,7 +197,8 @@ void TestCycle::refusedLineStopsTheSort()
     QVERIFY(!form->BitBtnKivrel->isEnabled());
     QVERIFY(std::is_sorted(form->Numbers().begin(), form->Numbers().end()));
     QCOMPARE(lines(form->LstBoxSortiert),
-        numberLines(std::vector<std::int32_t>(form->Numbers().begin(), form->Numbers().begin() + 3)));
+        numberLines(
+            std::vector<std::int32_t>(form->Numbers().begin(), form->Numbers().begin() + 3)));
 }
 
 KIVREL_TEST_MAIN(TestCycle)

@@ -98,8 +98,10 @@ QString TestKeyboard::focusName() const
         return u"none"_s;
     if (focused == form.get())
         return u"form"_s;
-    return focused->objectName().remove(u"BitBtn"_s).remove(u"LstBox"_s).replace(
-        u"PnlUeberschrift"_s, u"Panel"_s);
+    return focused->objectName()
+        .remove(u"BitBtn"_s)
+        .remove(u"LstBox"_s)
+        .replace(u"PnlUeberschrift"_s, u"Panel"_s);
 }
 
 QString TestKeyboard::stateName() const
@@ -135,8 +137,7 @@ void TestKeyboard::keySequences_data()
     QTest::newRow("Alt+S at start closes") << u"Alt+S => form closed"_s << 0;
     QTest::newRow("S alone at start closes") << u"S => Erzeugen closed"_s << 0;
     QTest::newRow("Alt+S sorts while sort is enabled")
-        << u"click:BitBtnErzeugen => form drawn, Alt+S => form sorted, Alt+S => form closed"_s
-        << 0;
+        << u"click:BitBtnErzeugen => form drawn, Alt+S => form sorted, Alt+S => form closed"_s << 0;
     QTest::newRow("after a draw from the focused generate button")
         << u"Return => form drawn, Return => form drawn, Tab => Kivrel drawn, S => form sorted"_s
         << 0;
@@ -170,8 +171,7 @@ void TestKeyboard::keySequences_data()
         << u"Return => form drawn, Tab => Kivrel drawn, Space => form sorted, "
            "Shift+Return => form sorted, Return => form drawn"_s
         << 0;
-    QTest::newRow("Esc and F1 do nothing") << u"Esc => Erzeugen start, F1 => Erzeugen start"_s
-                                           << 0;
+    QTest::newRow("Esc and F1 do nothing") << u"Esc => Erzeugen start, F1 => Erzeugen start"_s << 0;
     QTest::newRow("Space clicks the focused button") << u"Space => form drawn"_s << 0;
     QTest::newRow("a mnemonic leaves the focus where it was")
         << u"Tab => Information start, E => Information drawn, Alt+S => Information sorted"_s << 0;
@@ -191,8 +191,8 @@ void TestKeyboard::keySequences_data()
         << u"Tab => Information start, Tab => Schliessen start, Return => Schliessen closed"_s << 0;
     QTest::newRow("Space on the focused close button closes")
         << u"Shift+Tab => Schliessen start, Space => Schliessen closed"_s << 0;
-    QTest::newRow("a click on close closes") << u"click:BitBtnSchliessen => Schliessen closed"_s
-                                             << 0;
+    QTest::newRow("a click on close closes")
+        << u"click:BitBtnSchliessen => Schliessen closed"_s << 0;
     QTest::newRow("I shows the information and changes nothing")
         << u"I => Erzeugen start, Return => form drawn, Alt+I => form drawn"_s << 2;
     QTest::newRow("a mouse click gives the button the focus")
@@ -220,8 +220,8 @@ void TestKeyboard::typeAhead_data()
     QTest::addColumn<QStringList>("lines");
     // "key@milliseconds=row": the key typed at that moment, then the selected row (-1: none).
     QTest::addColumn<QString>("keys");
-    const QStringList numbers { u"42"_s, u"7"_s, u"93"_s, u"7"_s, u"100"_s, u"1"_s, u"56"_s,
-        u"7"_s, u"23"_s, u"64"_s };
+    const QStringList numbers { u"42"_s, u"7"_s, u"93"_s, u"7"_s, u"100"_s, u"1"_s, u"56"_s, u"7"_s,
+        u"23"_s, u"64"_s };
     QTest::newRow("the first line that begins with the text") << numbers << u"4@0=0 7@1000=1"_s;
     QTest::newRow("characters typed quickly build one text") << numbers << u"1@0=4 0@100=4"_s;
     QTest::newRow("a repeated letter searches for both, not the next line")
@@ -235,8 +235,9 @@ void TestKeyboard::typeAhead_data()
     QTest::newRow("Backspace to an empty text selects the first line")
         << numbers << u"6@0=9 Backspace@100=0"_s;
     QTest::newRow("searching ignores case")
-        << QStringList { u"Apfel"_s, u"apfelsine"_s, u"Birne"_s } << u"A@0=0 P@50=0 F@100=0 "
-                                                                     "E@150=0 L@200=0 S@250=1"_s;
+        << QStringList { u"Apfel"_s, u"apfelsine"_s, u"Birne"_s }
+        << u"A@0=0 P@50=0 F@100=0 "
+           "E@150=0 L@200=0 S@250=1"_s;
 }
 
 void TestKeyboard::typeAhead()
@@ -248,7 +249,8 @@ void TestKeyboard::typeAhead()
         list->Items().Add(line);
     qint64 now = 0;
     list->SetSearchClock([&now] { return now; });
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
     QCOMPARE(list->currentRow(), -1);
     QCOMPARE(QApplication::focusWidget(), list);
 

@@ -1,7 +1,7 @@
 #include "kivrelsort.h"
 
-#include <QTest>
 #include <climits>
+#include <QTest>
 #include <vector>
 
 namespace {
@@ -17,8 +17,7 @@ struct Tagged
     Tagged(qint32 value, int id)
         : value(value)
         , id(id)
-    {
-    }
+    { }
     Tagged(const Tagged&) = default;
     Tagged& operator=(const Tagged& other)
     {
@@ -78,18 +77,18 @@ void TestKivrelSort::sorts_data()
     QTest::newRow("ties keep the first minimum")
         << QList<qint32> { 42, 7, 93, 7, 100, 1, 56, 7, 23, 64 }
         << QList<int> { 5, 1, 3, 7, 8, 0, 6, 9, 2, 4 } << QList<int> { 5, 1, 3, 7, 8, 5, 6, 9, 9 };
-    QTest::newRow("ten zeros of a new window") << QList<qint32>(10, 0)
-                                               << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }
-                                               << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8 };
+    QTest::newRow("ten zeros of a new window")
+        << QList<qint32>(10, 0) << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }
+        << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8 };
     QTest::newRow("negative and extreme 32-bit values")
         << QList<qint32> { 0, -1, INT_MAX, INT_MIN, 5, INT_MIN, 100, INT_MAX, -7, 1 }
         << QList<int> { 3, 5, 8, 1, 0, 9, 4, 6, 2, 7 } << QList<int> { 3, 5, 8, 5, 5, 9, 9, 9, 8 };
-    QTest::newRow("two elements reversed") << QList<qint32> { 2, 1 } << QList<int> { 1, 0 }
-                                           << QList<int> { 1 };
-    QTest::newRow("length 1 is left untouched") << QList<qint32> { 5 } << QList<int> { 0 }
-                                                << QList<int> {};
-    QTest::newRow("length 0 is left untouched") << QList<qint32> {} << QList<int> {}
-                                                << QList<int> {};
+    QTest::newRow("two elements reversed")
+        << QList<qint32> { 2, 1 } << QList<int> { 1, 0 } << QList<int> { 1 };
+    QTest::newRow("length 1 is left untouched")
+        << QList<qint32> { 5 } << QList<int> { 0 } << QList<int> {};
+    QTest::newRow("length 0 is left untouched")
+        << QList<qint32> {} << QList<int> {} << QList<int> {};
 }
 
 void TestKivrelSort::sorts()

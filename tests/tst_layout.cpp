@@ -107,7 +107,8 @@ void TestLayout::fontsFollowTheDensity()
     for (QWidget* control : std::initializer_list<QWidget*> { form->LstBoxUnsortiert,
              form->LstBoxSortiert, form->BitBtnErzeugen, form->BitBtnSchliessen })
         QCOMPARE(control->font().pixelSize(), scaled.formFontPixels);
-    for (QWidget* label : std::initializer_list<QWidget*> { form->LblUnsortiert, form->LblSortiert }) {
+    for (QWidget* label :
+        std::initializer_list<QWidget*> { form->LblUnsortiert, form->LblSortiert }) {
         QCOMPARE(label->font().pixelSize(), scaled(11));
         QVERIFY(label->font().bold());
     }
@@ -130,9 +131,9 @@ void TestLayout::creationAndTabOrder()
     for (QWidget* control : form->TabOrder())
         tabOrder.append(control->objectName());
     QCOMPARE(tabOrder,
-        QStringList({ u"PnlUeberschrift"_s, u"LstBoxUnsortiert"_s, u"LstBoxSortiert"_s,
-            u"BitBtnErzeugen"_s, u"BitBtnKivrel"_s, u"BitBtnInformation"_s,
-            u"BitBtnSchliessen"_s }));
+        QStringList(
+            { u"PnlUeberschrift"_s, u"LstBoxUnsortiert"_s, u"LstBoxSortiert"_s, u"BitBtnErzeugen"_s,
+                u"BitBtnKivrel"_s, u"BitBtnInformation"_s, u"BitBtnSchliessen"_s }));
     // Tab stops are the buttons only.
     QCOMPARE(form->PnlUeberschrift->focusPolicy(), Qt::NoFocus);
     QCOMPARE(form->LstBoxUnsortiert->focusPolicy(), Qt::ClickFocus);

@@ -1,10 +1,10 @@
 #include "formfixture.h"
 
+#include <messagebox.h>
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <messagebox.h>
 
 using namespace Qt::StringLiterals;
 
@@ -52,10 +52,11 @@ void TestMessageBox::informationTextHasTenLinesJoinedByCarriageReturns()
     QVERIFY(!text.contains(u'\n'));
     QVERIFY(!text.endsWith(u'\r'));
     QCOMPARE(text.split(u'\r'),
-        QStringList({ u"Kivrel (V1.0)"_s, u"Demonstrationsprogramm zum Kivrel-Sortieralgorithmus."_s,
-            {}, u"Das Kivrel-Team, 2026"_s, {}, u"Dieses Programm ist Freeware."_s,
-            u"Es darf für private Zwecke frei kopiert"_s, u"und unverändert weitergegeben werden."_s,
-            {}, u"Kontakt: kivrel@example.org"_s }));
+        QStringList({ u"Kivrel (V1.0)"_s,
+            u"Demonstrationsprogramm zum Kivrel-Sortieralgorithmus."_s, {},
+            u"Das Kivrel-Team, 2026"_s, {}, u"Dieses Programm ist Freeware."_s,
+            u"Es darf für private Zwecke frei kopiert"_s,
+            u"und unverändert weitergegeben werden."_s, {}, u"Kontakt: kivrel@example.org"_s }));
     QString beyondAscii;
     for (QChar c : text)
         if (c.unicode() > 127)
@@ -175,8 +176,8 @@ void TestMessageBox::blocksTheMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     // Through the window system, where modality takes effect.
     const auto clickGenerate = [&] {
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-            form->BitBtnErzeugen->geometry().center());
+        QTest::mouseClick(
+            form->windowHandle(), Qt::LeftButton, {}, form->BitBtnErzeugen->geometry().center());
     };
     MessageBox::SetAnswerer([&](MessageBox& box) {
         QVERIFY(QTest::qWaitForWindowExposed(&box));

@@ -1,6 +1,6 @@
-#include <QTest>
 #include <array>
 #include <climits>
+#include <QTest>
 #include <runtime.h>
 #include <thread>
 

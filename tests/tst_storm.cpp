@@ -1,8 +1,8 @@
 #include "formfixture.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
 #include <messagebox.h>
+#include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +40,8 @@ QString TestStorm::invariantBroken() const
         return u"not exactly one of the two commands is available"_s;
     const QStringList unsorted = lines(form->LstBoxUnsortiert);
     const QStringList sorted = lines(form->LstBoxSortiert);
-    if ((unsorted.size() != 0 && unsorted.size() != 10) || (sorted.size() != 0 && sorted.size() != 10))
+    if ((unsorted.size() != 0 && unsorted.size() != 10)
+        || (sorted.size() != 0 && sorted.size() != 10))
         return u"a list holds %1 and %2 lines"_s.arg(unsorted.size()).arg(sorted.size());
     const std::vector<std::int32_t>& numbers = form->Numbers();
     if (unsorted.isEmpty()) {
@@ -90,8 +91,8 @@ void TestStorm::randomInputKeepsTheCycleWhole()
 
     static const QList<Qt::Key> keys = [] {
         QList<Qt::Key> all { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
-            Qt::Key_Right, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape,
-            Qt::Key_F1, Qt::Key_Backspace };
+            Qt::Key_Right, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_F1,
+            Qt::Key_Backspace };
         for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key)
             all.append(Qt::Key(key));
         for (int key = Qt::Key_0; key <= Qt::Key_9; ++key)
@@ -112,7 +113,8 @@ void TestStorm::randomInputKeepsTheCycleWhole()
         QString what;
         const quint32 choice = random.bounded(100u);
         if (choice < 15) {
-            QWidget* control = form->findChild<QWidget*>(names.at(random.bounded(int(names.size()))));
+            QWidget* control
+                = form->findChild<QWidget*>(names.at(random.bounded(int(names.size()))));
             what = u"click on "_s + control->objectName();
             QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
         } else {

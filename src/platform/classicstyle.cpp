@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 ClassicStyle::ClassicStyle()
     : QProxyStyle(QStyleFactory::create(u"Windows"_s))
-{
-}
+{ }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
     QPainter* painter, const QWidget* widget) const
@@ -28,16 +27,17 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
     const bool enabled = button->state & State_Enabled;
     int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     flags |= styleHint(SH_UnderlineShortcut, button, widget) ? Qt::TextShowMnemonic
-                                                               : Qt::TextHideMnemonic;
+                                                             : Qt::TextHideMnemonic;
     const QSize glyphSize = button->iconSize;
-    const int textWidth
-        = button->text.isEmpty() ? 0 : button->fontMetrics.boundingRect(area, flags, button->text).width();
+    const int textWidth = button->text.isEmpty()
+        ? 0
+        : button->fontMetrics.boundingRect(area, flags, button->text).width();
     const int groupWidth = glyphSize.width() + (textWidth ? GlyphSpacing + textWidth : 0);
 
     const QRect glyphRect(area.x() + (area.width() - groupWidth) / 2,
         area.y() + (area.height() - glyphSize.height()) / 2, glyphSize.width(), glyphSize.height());
-    const QPixmap glyph = button->icon.pixmap(
-        glyphSize, painter->device()->devicePixelRatio(), enabled ? QIcon::Normal : QIcon::Disabled);
+    const QPixmap glyph = button->icon.pixmap(glyphSize, painter->device()->devicePixelRatio(),
+        enabled ? QIcon::Normal : QIcon::Disabled);
     painter->drawPixmap(glyphRect, glyph);
 
     if (!textWidth)
@@ -50,5 +50,6 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
         painter->drawText(textRect, flags, button->text);
         return;
     }
-    drawItemText(painter, textRect, flags, button->palette, enabled, button->text, QPalette::ButtonText);
+    drawItemText(
+        painter, textRect, flags, button->palette, enabled, button->text, QPalette::ButtonText);
 }

@@ -30,8 +30,8 @@ MessageBox::MessageBox(
 {
     setWindowTitle(caption);
     // A title bar with the close box alone, as message windows have.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint);
+    setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QApplication::font("QMessageBox"));
 
     auto* iconLabel = new QLabel(this);

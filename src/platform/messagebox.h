@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <QDialog>
 #include <QStyle>
-#include <functional>
 
 class QLabel;
 

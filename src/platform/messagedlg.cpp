@@ -3,8 +3,8 @@
 #include "messagebox.h"
 #include "stockstrings.h"
 
-int MessageDlg(const QString& message, TMsgDlgType /*type*/, TMsgDlgBtn /*buttons*/,
-    int /*helpContext*/)
+int MessageDlg(
+    const QString& message, TMsgDlgType /*type*/, TMsgDlgBtn /*buttons*/, int /*helpContext*/)
 {
     // The one type and button set the platform offers: information, OK.
     MessageBox::Show(message, StockStrings::InformationTitle, QStyle::SP_MessageBoxInformation);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
+#include <QString>
 
 // The run-time functions of the classic library: the pseudo-random generator and number text.
 

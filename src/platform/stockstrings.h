@@ -12,6 +12,7 @@ inline const QString InformationTitle = u"Informationen"_s;
 inline const QString InsertLineError = u"Zeile kann nicht eingefügt werden"_s;
 inline const QString OutOfMemory = u"Zu wenig Arbeitsspeicher"_s;
 inline const QString UnknownError = u"Unbekannter Fehler"_s;
-inline const QString NoDisplay = u"Das Programm kann kein Fenster öffnen: Es ist keine grafische Anzeige erreichbar."_s;
+inline const QString NoDisplay
+    = u"Das Programm kann kein Fenster öffnen: Es ist keine grafische Anzeige erreichbar."_s;
 
 } // namespace StockStrings

@@ -5,14 +5,14 @@
 #include "messagebox.h"
 #include "stockstrings.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QStringList>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 

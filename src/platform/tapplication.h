@@ -2,9 +2,9 @@
 
 #include "tform.h"
 
-#include <QApplication>
 #include <exception>
 #include <memory>
+#include <QApplication>
 #include <vector>
 
 // The application object: owns the forms, shows the first one as the main form, runs the message

@@ -4,12 +4,12 @@
 #include "tapplication.h"
 #include "tlabel.h"
 
+#include <limits>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <limits>
 
 namespace {
 
@@ -69,8 +69,8 @@ void TForm::scaleToDensity()
     resize(scaled(width()), scaled(height()));
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect bounds = control->geometry();
-        control->setGeometry(
-            scaled(bounds.x()), scaled(bounds.y()), scaled(bounds.width()), scaled(bounds.height()));
+        control->setGeometry(scaled(bounds.x()), scaled(bounds.y()), scaled(bounds.width()),
+            scaled(bounds.height()));
         if (const QVariant itemHeight = control->property("ItemHeight"); itemHeight.isValid())
             control->setProperty("ItemHeight", scaled(itemHeight.toInt()));
         if (const int height = designFontHeight(*control))
@@ -94,7 +94,8 @@ void TForm::fixBorder()
 QList<QWidget*> TForm::TabOrder() const
 {
     QList<QWidget*> controls;
-    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+    for (QWidget* widget = nextInFocusChain(); widget != this;
+         widget = widget->nextInFocusChain()) {
         // Labels are drawn on the form and never hold the focus.
         if (widget->parentWidget() == this && !qobject_cast<TLabel*>(widget))
             controls.append(widget);

@@ -1,8 +1,8 @@
 #include "tlistbox.h"
 
+#include <chrono>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
-#include <chrono>
 
 namespace {
 
@@ -13,8 +13,7 @@ public:
     explicit ItemHeightDelegate(TListBox* list)
         : QStyledItemDelegate(list)
         , list(list)
-    {
-    }
+    { }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         return { QStyledItemDelegate::sizeHint(option, index).width(), list->ItemHeight() };
@@ -109,8 +108,8 @@ void TListBox::search(const QString& typed, qint64 now)
     else
         searchText += typed;
 
-    const QModelIndexList found = model()->match(
-        model()->index(0, 0), Qt::DisplayRole, searchText, 1, Qt::MatchStartsWith);
+    const QModelIndexList found
+        = model()->match(model()->index(0, 0), Qt::DisplayRole, searchText, 1, Qt::MatchStartsWith);
     if (!found.isEmpty())
         setCurrentIndex(found.first());
 }

@@ -2,9 +2,9 @@
 
 #include "tlistboxitems.h"
 
-#include <QListWidget>
 #include <climits>
 #include <functional>
+#include <QListWidget>
 
 // A list of text lines: one selectable at a time, lines kept in the order added, every line one
 // text line high (ItemHeight), and the classic type-ahead search.

@@ -10,8 +10,7 @@ class TListBoxItems
 public:
     explicit TListBoxItems(TListBox& owner)
         : owner(owner)
-    {
-    }
+    { }
     // Appends a line; raises Exception when the list can take no more lines.
     void Add(const QString& line);
     void Clear();
