@@ -10,10 +10,13 @@
 //   --label-fonts=HOW     direct (default), or detour: each caption measured first in the bold
 //                         default-size font and in the form's 10-pixel bold font, as Kivrel's
 //                         layout file and density scaling have it, before its own 11 pixels
+//   --recentre            centre the window again, frame and all, when it is first exposed
+//                         framed, as Kivrel does
 //   --no-glyphs           buttons without glyphs
 // It runs until it is closed; the benchmark ends it once it has measured.
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
@@ -27,6 +30,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstring>
 
@@ -65,7 +69,33 @@ struct Options {
     QString style = u"Windows"_s;
     WindowIcon windowIcon = WindowIcon::Array;
     bool labelDetour = false;
+    bool recentre = false;
     bool glyphs = true;
+};
+
+// Centres a window, frame included, at its first exposure once the window manager has framed it.
+class Recentre : public QObject
+{
+public:
+    explicit Recentre(QWidget& window)
+        : QObject(&window)
+        , window(window)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && window.frameGeometry().size() != window.size()) {
+            watched->removeEventFilter(this);
+            const QRect available = window.screen()->availableGeometry();
+            const QSize frame = window.frameGeometry().size();
+            window.move(available.x() + (available.width() - frame.width()) / 2,
+                available.y() + (available.height() - frame.height()) / 2);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window;
 };
 
 // The size of a caption as Kivrel's labels take it: the text's advance and the font's height.
@@ -93,6 +123,8 @@ bool parse(int argc, char** argv, Options& options)
             options.labelDetour = false;
         else if (std::strcmp(arg, "--label-fonts=detour") == 0)
             options.labelDetour = true;
+        else if (std::strcmp(arg, "--recentre") == 0)
+            options.recentre = true;
         else if (std::strcmp(arg, "--no-glyphs") == 0)
             options.glyphs = false;
         else if (arg[0] == '-' && arg[1] == '-') {
@@ -198,6 +230,10 @@ int main(int argc, char* argv[])
 
     const QRect screen = window.screen()->availableGeometry();
     window.move(screen.center() - window.rect().center());
+    if (options.recentre) {
+        window.winId();
+        window.windowHandle()->installEventFilter(new Recentre(window));
+    }
     window.show();
     return application.exec();
 }

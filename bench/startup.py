@@ -8,6 +8,7 @@ private one), and measures for each run:
            change to the window's pixels, and the frame is complete once the reported rectangles
            cover the whole client area and the window, read back at once, shows its controls
            (a window moved before it has drawn also reports its whole area, with nothing in it);
+  cpu    - the processor time its threads had used by then (/proc/PID/task/*/sched);
   hwm    - peak resident memory (VmHWM in /proc/PID/status), read once the window is complete
            and the program has settled, just before the harness ends it.
 The window is told apart from the others by its title and its _NET_WM_PID.
@@ -88,10 +89,11 @@ class Tracked:
 
 
 class Frame:
-    def __init__(self, mapped, complete, tracked):
+    def __init__(self, mapped, complete, tracked, cpu):
         self.mapped = mapped
         self.complete = complete
         self.tracked = tracked
+        self.cpu = cpu  # milliseconds of processor time the program had used by then
 
 
 class Watcher:
@@ -205,7 +207,7 @@ class Watcher:
         if event.type == self.damage_notify:
             tracked = self.windows.get(event.drawable.id)
             if tracked:
-                return self.on_damage(tracked, event, now, t0, measuring)
+                return self.on_damage(tracked, event, now, pid, t0, measuring)
         return None
 
     def on_create(self, window, pid):
@@ -238,7 +240,7 @@ class Watcher:
                 tracked.moved = True
                 self.log(t0, now, f"frame of 0x{tracked.window.id:x} moved to {position}")
 
-    def on_damage(self, tracked, event, now, t0, measuring):
+    def on_damage(self, tracked, event, now, pid, t0, measuring):
         area, geometry = event.area, event.drawable_geometry
         tracked.damage_events += 1
         moved, tracked.moved = tracked.moved, False
@@ -254,6 +256,7 @@ class Watcher:
                           f" of {geometry.width}x{geometry.height} covered={cov.covered}")
         if not (measuring and tracked.ours and tracked.mapped is not None and cov.complete()):
             return None
+        cpu = cpu_ms(pid)
         # Read back, to be sure that the change was the program's drawing: a copy of a move that
         # was not recognised as one shows what was beneath the window instead.
         pixels = self.read_back(tracked.window, geometry.width, geometry.height)
@@ -263,7 +266,7 @@ class Watcher:
             self.log(t0, time.perf_counter_ns(), "  read back: no controls yet")
             return None
         self.log(t0, time.perf_counter_ns(), "  read back: controls drawn")
-        return Frame(tracked.mapped, now, tracked)
+        return Frame(tracked.mapped, now, tracked, cpu)
 
     def log(self, t0, now, text):
         if self.trace:
@@ -279,6 +282,22 @@ def has_pixel(data, rgb):
             return True
         at = data.find(pattern, at + 1)
     return False
+
+
+def cpu_ms(pid):
+    """Processor time of the process's threads so far (scheduler figures), or None where the
+    kernel does not give them."""
+    total = 0.0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/sched") as sched:
+                for line in sched:
+                    if line.startswith("se.sum_exec_runtime"):
+                        total += float(line.split(":")[1])
+                        break
+    except OSError:
+        return None
+    return total or None
 
 
 def memory_of(pid):
@@ -322,6 +341,7 @@ def run_once(watcher, command, env, args):
             return {
                 "map_ms": (frame.mapped - t0) / 1e6,
                 "frame_ms": (frame.complete - t0) / 1e6,
+                "cpu_ms": frame.cpu,
                 "moves_before_frame": frame.tracked.copies,
                 "empty_frames": frame.tracked.empty_frames,
                 "hwm_kb": memory["VmHWM"],
@@ -481,6 +501,7 @@ def consistency_problems(results, runs):
 def report(results, args, failures):
     rows = [("map_ms", "exec -> window mapped", "ms"),
             ("frame_ms", "exec -> complete frame", "ms"),
+            ("cpu_ms", "CPU time by that frame", "ms"),
             ("hwm_kb", "peak RSS (VmHWM)", "kB"),
             ("rss_anon_kb", "  of which anonymous", "kB"),
             ("rss_file_kb", "  of which file-backed", "kB")]
