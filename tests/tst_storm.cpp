@@ -40,8 +40,8 @@ QString TestStorm::invariantBroken() const
         return u"not exactly one of the two commands is available"_s;
     const QStringList unsorted = lines(form->LstBoxUnsortiert);
     const QStringList sorted = lines(form->LstBoxSortiert);
-    if ((unsorted.size() != 0 && unsorted.size() != 10)
-        || (sorted.size() != 0 && sorted.size() != 10))
+    if ((!unsorted.isEmpty() && unsorted.size() != 10)
+        || (!sorted.isEmpty() && sorted.size() != 10))
         return u"a list holds %1 and %2 lines"_s.arg(unsorted.size()).arg(sorted.size());
     const std::vector<std::int32_t>& numbers = form->Numbers();
     if (unsorted.isEmpty()) {

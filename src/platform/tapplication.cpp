@@ -62,8 +62,11 @@ TApplication::TApplication(int& argc, char** argv)
 {
     releaseStartMessages();
     Application = this;
+    // The application owns its style.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     setStyle(new ClassicStyle);
     QAccessible::installFactory(TForm::AccessibleFactory);
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     // The program's main icon resource, if it has one, is the icon of all its windows.
     if (const QString mainIcon = u":/MAINICON"_s; QFile::exists(mainIcon))
         setWindowIcon(QIcon(mainIcon));
@@ -103,7 +106,7 @@ TApplication::TShowRequest TApplication::TakeShowRequest(int& argc, char** argv)
 
 QString TApplication::DefaultTitle(const QString& fileName)
 {
-    const QString stem = fileName.section(u'.', 0, 0);
+    QString stem = fileName.section(u'.', 0, 0);
     if (stem.isEmpty())
         return stem;
     return stem.left(1).toUpper() + stem.mid(1).toLower();
