@@ -114,7 +114,9 @@ void TBitBtn::Click()
 {
     switch (kind) {
     case bkClose:
-        window()->close();
+        // The kind closes the form that holds the button, and the click ends there.
+        if (auto* form = qobject_cast<TForm*>(window()))
+            form->Close();
         return;
     case bkHelp:
         if (const int context = inheritedHelpContext()) {
