@@ -12,6 +12,8 @@
 //                         layout file and density scaling have it, before its own 11 pixels
 //   --recentre            centre the window again, frame and all, when it is first exposed
 //                         framed, as Kivrel does
+//   --size-steps          instead of a fixed size, a minimum size and size steps larger than any
+//                         screen, so that the window can be maximised but not dragged, as Kivrel
 //   --no-glyphs           buttons without glyphs
 // It runs until it is closed; the benchmark ends it once it has measured.
 
@@ -70,6 +72,7 @@ struct Options {
     WindowIcon windowIcon = WindowIcon::Array;
     bool labelDetour = false;
     bool recentre = false;
+    bool sizeSteps = false;
     bool glyphs = true;
 };
 
@@ -125,6 +128,8 @@ bool parse(int argc, char** argv, Options& options)
             options.labelDetour = true;
         else if (std::strcmp(arg, "--recentre") == 0)
             options.recentre = true;
+        else if (std::strcmp(arg, "--size-steps") == 0)
+            options.sizeSteps = true;
         else if (std::strcmp(arg, "--no-glyphs") == 0)
             options.glyphs = false;
         else if (arg[0] == '-' && arg[1] == '-') {
@@ -162,7 +167,15 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(u"Kivrel (V1.0)"_s);
     window.setFont(arial(10, false));
-    window.setFixedSize(274, 261);
+    if (options.sizeSteps) {
+        window.resize(274, 261);
+        window.winId();
+        window.setMinimumSize(window.size());
+        window.setBaseSize(window.size());
+        window.setSizeIncrement(1 << 16, 1 << 16);
+    } else {
+        window.setFixedSize(274, 261);
+    }
 
     auto* headline = new QLabel(u"Kivrel (V1.0)"_s, &window);
     headline->setGeometry(13, 13, 248, 46);
@@ -183,7 +196,8 @@ int main(int argc, char* argv[])
         auto* label = new QLabel(QString::fromUtf16(caption.text), &window);
         label->move(caption.x, 85);
         if (options.labelDetour) {
-            QFont bold(u"Arial"_s);
+            // The layout file gives a family and no size: the application's default point size.
+            QFont bold(u"Arial"_s, QApplication::font().pointSize());
             bold.setBold(true);
             label->setFont(bold);
             fitToText(*label);
