@@ -2,6 +2,7 @@
 
 #include "classicstyle.h"
 #include "exception.h"
+#include "mainicon.h"
 #include "messagebox.h"
 #include "stockstrings.h"
 
@@ -9,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <QAccessible>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -67,9 +68,9 @@ TApplication::TApplication(int& argc, char** argv)
     setStyle(new ClassicStyle);
     QAccessible::installFactory(TForm::AccessibleFactory);
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
-    // The program's main icon resource, if it has one, is the icon of all its windows.
-    if (const QString mainIcon = u":/MAINICON"_s; QFile::exists(mainIcon))
-        setWindowIcon(QIcon(mainIcon));
+    // From the picture in memory: a file name would make Qt sniff its type and load image plugins.
+    if (&MAINICON)
+        setWindowIcon(QIcon(QPixmap(MAINICON)));
     // The application's name, for the desktop: the X11 window class and the desktop entry.
     setApplicationName(title);
     // The application ends when its main form closes, not when its last window does.

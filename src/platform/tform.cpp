@@ -46,6 +46,8 @@ void TForm::AfterConstruction()
     if (position == poScreenCenter)
         new ScreenCentring(*this);
     fixBorder();
+    // Labels size themselves to their text once polished, in their final fonts.
+    ensurePolished();
     CallHandler([this] { emit OnCreate(this); });
 }
 
@@ -59,11 +61,11 @@ void TForm::scaleToDensity()
         return;
     QFont designFont = font();
     designFont.setPixelSize(designHeight);
-    const int screenHeight = qRound(qreal(designHeight) * logicalDpiY() / pixelsPerInch);
-    setPixelHeight(*this, screenHeight);
+    QFont screenFont = designFont;
+    screenFont.setPixelSize(qRound(qreal(designHeight) * logicalDpiY() / pixelsPerInch));
 
     const int reference = QFontMetrics(designFont).height();
-    const int measured = QFontMetrics(font()).height();
+    const int measured = QFontMetrics(screenFont).height();
     const auto scaled = [&](int value) { return qRound(qreal(value) * measured / reference); };
 
     resize(scaled(width()), scaled(height()));
@@ -76,6 +78,8 @@ void TForm::scaleToDensity()
         if (const int height = designFontHeight(*control))
             setPixelHeight(*control, scaled(height));
     }
+    // Last, so that the controls with fonts of their own never take on this one on the way.
+    setFont(screenFont);
 }
 
 // A single border cannot be dragged to another size, yet the window can be maximised: a fixed

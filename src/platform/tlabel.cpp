@@ -15,16 +15,20 @@ void TLabel::setText(const QString& caption)
     fitToText();
 }
 
-void TLabel::changeEvent(QEvent* event)
+bool TLabel::event(QEvent* event)
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
         fitToText();
+    return handled;
 }
 
-// Exactly the text's advance and height; QLabel's own size hint adds a pixel of overhang.
+// Exactly the text's advance and height; QLabel's own size hint adds a pixel of overhang. Before
+// the label is polished its font may still change, and measuring would load that font for nothing.
 void TLabel::fitToText()
 {
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(text()), metrics.height());
 }

@@ -12,7 +12,7 @@ public:
     void setText(const QString& caption);
 
 protected:
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void fitToText();

@@ -1,0 +1,5 @@
+#include "mainicon.xpm"
+
+#include <mainicon.h>
+
+const char* const* const MAINICON = mainicon_xpm;
