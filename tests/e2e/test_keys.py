@@ -69,6 +69,16 @@ def test_typing_in_a_list_selects_a_line():
         program.kill()
 
 
+def test_modified_enter_esc_and_f1_do_nothing_and_alt_s_sorts():
+    program, _ = session(("shift+Return", "Erzeugen", False, 0, 0),
+                         ("ctrl+Return", "Erzeugen", False, 0, 0),
+                         ("Escape", "Erzeugen", False, 0, 0),
+                         ("F1", "Erzeugen", False, 0, 0),
+                         ("space", None, True, 10, 0),
+                         ("alt+s", None, False, 10, 10))
+    program.kill()
+
+
 def test_s_alone_closes_at_start():
     program, _ = session()
     program.keys("s")
@@ -77,4 +87,5 @@ def test_s_alone_closes_at_start():
 
 if __name__ == "__main__":
     run(test_enter_s_and_tab_after_a_draw, test_arrows_walk_over_all_controls,
-        test_typing_in_a_list_selects_a_line, test_s_alone_closes_at_start)
+        test_typing_in_a_list_selects_a_line,
+        test_modified_enter_esc_and_f1_do_nothing_and_alt_s_sorts, test_s_alone_closes_at_start)
