@@ -3,6 +3,7 @@
 #include "uKivrel.h"
 
 #include <memory>
+#include <messagebox.h>
 #include <QTest>
 #include <tapplication.h>
 #include <tbitbtn.h>
@@ -24,6 +25,24 @@ inline std::unique_ptr<TForm1> createForm()
     form->AfterConstruction();
     return form;
 }
+
+// Answers every message box as soon as it shows, and counts them, for as long as it lives.
+class MessageCounter
+{
+public:
+    MessageCounter()
+    {
+        MessageBox::SetAnswerer([this](MessageBox& box) {
+            ++count;
+            box.accept();
+        });
+    }
+    ~MessageCounter() { MessageBox::SetAnswerer({}); }
+    MessageCounter(const MessageCounter&) = delete;
+    MessageCounter& operator=(const MessageCounter&) = delete;
+
+    int count = 0;
+};
 
 inline QStringList lines(TListBox* list)
 {

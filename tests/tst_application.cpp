@@ -152,23 +152,19 @@ void TestApplication::helpContextTakesOverTheHelpButton()
 {
     auto form = createForm();
     form->show();
-    int messages = 0;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
-        ++messages;
-        box.accept();
-    });
+    const MessageCounter messages;
     QSignalSpy help(Application, &TApplication::OnHelp);
     QVERIFY(help.isValid());
 
     // No control has a help context: the information handler runs.
     QTest::mouseClick(form->BitBtnInformation, Qt::LeftButton);
-    QCOMPARE(messages, 1);
+    QCOMPARE(messages.count, 1);
     QCOMPARE(help.count(), 0);
 
     // A context on a parent is found and opens help in place of the handler.
     form->setProperty("HelpContext", 17);
     QTest::mouseClick(form->BitBtnInformation, Qt::LeftButton);
-    QCOMPARE(messages, 1);
+    QCOMPARE(messages.count, 1);
     QCOMPARE(help.count(), 1);
     QCOMPARE(help.at(0).at(0).toInt(), 17);
     // Other kinds do not look for help.

@@ -183,16 +183,12 @@ void TestCycle::refusedLineStopsTheSort()
 {
     auto form = createForm();
     form->show();
-    int boxes = 0;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
-        ++boxes;
-        box.accept();
-    });
+    const MessageCounter boxes;
     QTest::mouseClick(form->BitBtnErzeugen, Qt::LeftButton);
     form->LstBoxSortiert->SetLineLimit(3);
     QTest::mouseClick(form->BitBtnKivrel, Qt::LeftButton);
 
-    QCOMPARE(boxes, 1);
+    QCOMPARE(boxes.count, 1);
     QVERIFY(form->BitBtnErzeugen->isEnabled());
     QVERIFY(!form->BitBtnKivrel->isEnabled());
     QVERIFY(std::is_sorted(form->Numbers().begin(), form->Numbers().end()));

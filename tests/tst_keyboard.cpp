@@ -66,16 +66,12 @@ private:
 
     std::unique_ptr<TForm1> form;
     CloseCounter counter;
-    int messages = 0;
+    MessageCounter messages;
 };
 
 void TestKeyboard::init()
 {
-    messages = 0;
-    MessageBox::SetAnswerer([this](MessageBox& box) {
-        ++messages;
-        box.accept();
-    });
+    messages.count = 0;
     form = createForm();
     form->installEventFilter(&counter);
     counter.closes = 0;
@@ -87,7 +83,6 @@ void TestKeyboard::init()
 void TestKeyboard::cleanup()
 {
     form.reset();
-    MessageBox::SetAnswerer({});
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
@@ -211,7 +206,7 @@ void TestKeyboard::keySequences()
         if (step.state != u"closed"_s)
             QCOMPARE(where + focusName(), where + step.focus);
     }
-    QCOMPARE(messages, informationShown);
+    QCOMPARE(messages.count, informationShown);
     QCOMPARE(counter.closes, stateName() == u"closed"_s ? 1 : 0);
 }
 

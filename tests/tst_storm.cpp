@@ -82,11 +82,7 @@ void TestStorm::randomInputKeepsTheCycleWhole()
     qInfo("storm seed %u, %d events", seed, events);
     QRandomGenerator random(seed);
 
-    int messages = 0;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
-        ++messages;
-        box.accept();
-    });
+    const MessageCounter messages;
     restart();
 
     static const QList<Qt::Key> keys = [] {
@@ -137,11 +133,10 @@ void TestStorm::randomInputKeepsTheCycleWhole()
         QVERIFY2(broken.isEmpty(),
             qPrintable(u"seed %1, event %2 (%3): %4"_s.arg(seed).arg(event).arg(what, broken)));
     }
-    qInfo("%d restarts after a close, %d information messages", restarts - 1, messages);
+    qInfo("%d restarts after a close, %d information messages", restarts - 1, messages.count);
     // The storm reached every part of the cycle.
     QVERIFY(restarts > 1);
-    QVERIFY(messages > 0);
-    MessageBox::SetAnswerer({});
+    QVERIFY(messages.count > 0);
 }
 
 // Every restart makes the offscreen platform warn that it keeps no size hints; those warnings must

@@ -4,8 +4,6 @@
 #include <QDialog>
 #include <QStyle>
 
-class QLabel;
-
 // The modal message window of the platform: an icon, the text, one "OK" button. Enter, Esc, the
 // button and the close box dismiss it; Ctrl+C copies it as plain text.
 class MessageBox : public QDialog
