@@ -9,8 +9,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The layout's rule for another density: the form's font follows the density, then every
-// position and size the ratio of the text heights measured in the two fonts.
+// The text height of the design font, Liberation Sans at 10 px, at 96 ppi.
+constexpr int DesignTextHeight = 11;
+
+// The family that serves "Arial" in this run: its metric twin, unless the run offers another font.
+QString expectedFamily()
+{
+    const QString family = qEnvironmentVariable("KIVREL_FONT_FAMILY");
+    return family.isEmpty() ? u"Liberation Sans"_s : family;
+}
+
+// The layout's rule for another density or another font: the form's font follows the density,
+// then every position and size the ratio of its text height to the design font's.
 struct Density
 {
     int formFontPixels = 0;
@@ -20,10 +30,8 @@ struct Density
     {
         formFontPixels = qRound(10.0 * form.logicalDpiY() / 96);
         QFont font(u"Arial"_s);
-        font.setPixelSize(10);
-        const int reference = QFontMetrics(font).height();
         font.setPixelSize(formFontPixels);
-        ratio = double(QFontMetrics(font).height()) / reference;
+        ratio = double(QFontMetrics(font).height()) / DesignTextHeight;
     }
     int operator()(int designValue) const { return qRound(designValue * ratio); }
     QRect operator()(const QRect& design) const
@@ -46,6 +54,7 @@ private slots:
     void controlsStandWhereTheLayoutPutsThem();
     void labelsAreSizedToTheirText();
     void fontsFollowTheDensity();
+    void captionsFit();
     void creationAndTabOrder();
     void windowSettings();
     void panelLook();
@@ -76,7 +85,7 @@ void TestLayout::controlsStandWhereTheLayoutPutsThem()
     QFETCH(QString, name);
     QFETCH(QRect, design);
     const Density scaled(*form);
-    if (form->logicalDpiY() == 96)
+    if (form->logicalDpiY() == 96 && expectedFamily() == u"Liberation Sans"_s)
         QCOMPARE(scaled.ratio, 1.0);
     auto* control = form->findChild<QWidget*>(name);
     QVERIFY(control);
@@ -114,8 +123,29 @@ void TestLayout::fontsFollowTheDensity()
     }
     QCOMPARE(form->PnlUeberschrift->font().pixelSize(), scaled(21));
     QVERIFY(form->PnlUeberschrift->font().bold());
-    // "Arial" is served by its metric twin.
-    QCOMPARE(QFontInfo(form->font()).family(), u"Liberation Sans"_s);
+    // "Arial" is served by its metric twin where it is installed.
+    QCOMPARE(QFontInfo(form->font()).family(), expectedFamily());
+}
+
+// Whatever font stands in for the design font, every caption fits in its control.
+void TestLayout::captionsFit()
+{
+    const auto advance = [](const QWidget& control, const QString& text) {
+        return QFontMetrics(control.font()).horizontalAdvance(QString(text).remove(u'&'));
+    };
+    for (TBitBtn* button : { form->BitBtnErzeugen, form->BitBtnKivrel, form->BitBtnInformation,
+             form->BitBtnSchliessen }) {
+        const int group = button->iconSize().width() + 4 + advance(*button, button->text());
+        QVERIFY2(group <= button->width() - 6, qPrintable(button->text()));
+        QVERIFY(QFontMetrics(button->font()).height() <= button->height() - 6);
+    }
+    const TPanel& panel = *form->PnlUeberschrift;
+    QVERIFY(advance(panel, panel.text()) <= panel.width() - 2);
+    QVERIFY(QFontMetrics(panel.font()).height() <= panel.height() - 2);
+    // The labels stand clear of each other, and a list line holds a line of text.
+    QVERIFY(form->LblUnsortiert->geometry().right() < form->LblSortiert->x());
+    for (TListBox* list : { form->LstBoxUnsortiert, form->LstBoxSortiert })
+        QVERIFY(QFontMetrics(list->font()).height() <= list->ItemHeight());
 }
 
 void TestLayout::creationAndTabOrder()

@@ -51,9 +51,10 @@ void TForm::AfterConstruction()
     CallHandler([this] { emit OnCreate(this); });
 }
 
-// The font height follows the screen's density; when the text then measures other than at the
-// design density, every position and size follows the measured heights, and so do the fonts of
-// the controls that have their own.
+// The font height follows the screen's density; when the text then measures other than the design
+// font did at the design density (another density, or another font standing in for a missing
+// one), every position and size follows the measured heights, and so do the fonts of the controls
+// that have their own.
 void TForm::scaleToDensity()
 {
     const int designHeight = designFontHeight(*this);
@@ -64,7 +65,7 @@ void TForm::scaleToDensity()
     QFont screenFont = designFont;
     screenFont.setPixelSize(qRound(qreal(designHeight) * logicalDpiY() / pixelsPerInch));
 
-    const int reference = QFontMetrics(designFont).height();
+    const int reference = textHeight > 0 ? textHeight : QFontMetrics(designFont).height();
     const int measured = QFontMetrics(screenFont).height();
     const auto scaled = [&](int value) { return qRound(qreal(value) * measured / reference); };
 

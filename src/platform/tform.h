@@ -20,6 +20,7 @@ class TForm : public QWidget
     Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
     Q_PROPERTY(TPosition Position READ Position WRITE setPosition)
     Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE setPixelsPerInch)
+    Q_PROPERTY(int TextHeight READ TextHeight WRITE setTextHeight)
 
 public:
     enum TFormBorderStyle { bsSizeable, bsSingle };
@@ -36,6 +37,11 @@ public:
     // The density at which the layout's pixels hold.
     int PixelsPerInch() const { return pixelsPerInch; }
     void setPixelsPerInch(int ppi) { pixelsPerInch = ppi; }
+    // The height of a line of text in the design font at the design density, as the layout was
+    // made; a font that measures otherwise on this screen scales the layout. Without it the form
+    // measures its design font here, which keeps a substituted font's own proportions.
+    int TextHeight() const { return textHeight; }
+    void setTextHeight(int height) { textHeight = height; }
 
     // Run by the application object once the form and its controls exist: fits the layout to the
     // screen's density, fixes the border, then raises OnCreate.
@@ -68,4 +74,5 @@ private:
     TFormBorderStyle borderStyle = bsSizeable;
     TPosition position = poDesigned;
     int pixelsPerInch = 96;
+    int textHeight = 0;
 };
