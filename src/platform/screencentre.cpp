@@ -1,9 +1,16 @@
 #include "screencentre.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+QPoint CentredTopLeft(const QRect& available, const QSize& frame)
+{
+    return { available.x() + std::max(0, (available.width() - frame.width()) / 2),
+        available.y() + std::max(0, (available.height() - frame.height()) / 2) };
+}
 
 ScreenCentring::ScreenCentring(QWidget& window)
     : QObject(&window)
@@ -13,14 +20,16 @@ ScreenCentring::ScreenCentring(QWidget& window)
     window.installEventFilter(this);
 }
 
-// Moving a window while it is shown minimised or maximised would cost it that state; its frame is
-// known once it is exposed in its normal state.
+// Moving a window while it is shown minimised or maximised would cost it that state. The frame
+// becomes known either before the first exposure or only with the window manager's report of
+// the framed window's position, whichever comes later: both are watched.
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window && event->type() == QEvent::Show) {
         if (QWindow* native = window.windowHandle())
             native->installEventFilter(this);
-    } else if (watched != &window && event->type() == QEvent::Expose
+    } else if (watched != &window
+        && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
         && window.windowState() == Qt::WindowNoState
         && window.frameGeometry().size() != window.size()) {
         watched->removeEventFilter(this);
@@ -32,8 +41,6 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
 
 void ScreenCentring::centre()
 {
-    const QRect available = window.screen()->availableGeometry();
-    const QSize frame = window.frameGeometry().size();
-    window.move(available.x() + (available.width() - frame.width()) / 2,
-        available.y() + (available.height() - frame.height()) / 2);
+    window.move(
+        CentredTopLeft(window.screen()->availableGeometry(), window.frameGeometry().size()));
 }

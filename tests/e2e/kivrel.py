@@ -85,10 +85,17 @@ class Program:
         return result
 
     def is_centred(self, window=None):
-        """Whether the window's frame sits in the middle of the work area, to the pixel."""
+        """Whether the window's frame sits in the middle of the work area, to the pixel, each way
+        it fits; each way it is larger, its top-left edge lies on the work area's."""
         x, y, width, height = self.frame_geometry(window)
         ax, ay, aw, ah = self.work_area()
-        return abs(2 * (x - ax) + width - aw) <= 1 and abs(2 * (y - ay) + height - ah) <= 1
+
+        def placed(start, size, area_start, area_size):
+            if size > area_size:
+                return start == area_start
+            return abs(2 * (start - area_start) + size - area_size) <= 1
+
+        return placed(x, width, ax, aw) and placed(y, height, ay, ah)
 
     def click_close_box(self, window=None):
         """Clicks the close box at the right end of the window manager's title bar."""
