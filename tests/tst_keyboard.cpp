@@ -56,12 +56,15 @@ private slots:
     void cleanup();
     void keySequences_data();
     void keySequences();
+    void defaultFrameFollowsTheFocus_data();
+    void defaultFrameFollowsTheFocus();
     void typeAhead_data();
     void typeAhead();
 
 private:
     QString focusName() const;
     QString stateName() const;
+    QString framedNames() const;
     void perform(const QString& action);
 
     std::unique_ptr<TForm1> form;
@@ -106,6 +109,17 @@ QString TestKeyboard::stateName() const
     if (form->BitBtnKivrel->isEnabled())
         return u"drawn"_s;
     return form->LstBoxSortiert->Items().Count() ? u"sorted"_s : u"start"_s;
+}
+
+// The buttons that show the thick default frame, or "none".
+QString TestKeyboard::framedNames() const
+{
+    QStringList framed;
+    for (TBitBtn* button : form->findChildren<TBitBtn*>()) {
+        if (button->isDefault())
+            framed.append(button->objectName().remove(u"BitBtn"_s));
+    }
+    return framed.isEmpty() ? u"none"_s : framed.join(u'+');
 }
 
 // "click:NAME" clicks a control with the mouse; anything else is a key, as QKeySequence spells it.
@@ -208,6 +222,40 @@ void TestKeyboard::keySequences()
     }
     QCOMPARE(messages.count, informationShown);
     QCOMPARE(counter.closes, stateName() == u"closed"_s ? 1 : 0);
+}
+
+void TestKeyboard::defaultFrameFollowsTheFocus_data()
+{
+    // "action => framed": after each action, the one button that shows the default frame.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("a focused button takes the frame, and only it")
+        << u"Tab => Information, Tab => Schliessen, Tab => Erzeugen"_s;
+    QTest::newRow("after a draw the greyed default button shows none until Tab")
+        << u"Return => none, Tab => Kivrel"_s;
+    QTest::newRow("after a sort the focus is on the window and the default button frames")
+        << u"Return => none, Tab => Kivrel, Return => Erzeugen"_s;
+    QTest::newRow("a list or the panel gives the frame back to the default button")
+        << u"Tab => Information, click:LstBoxUnsortiert => Erzeugen, "
+           "click:BitBtnSchliessen => closed"_s;
+    QTest::newRow("arrows onto the panel and into a list")
+        << u"Right => Information, Right => Schliessen, Right => Erzeugen, Left => Schliessen, "
+           "Right => Erzeugen, Down => Erzeugen"_s;
+    QTest::newRow("the frame comes back when the default button is enabled again")
+        << u"click:BitBtnErzeugen => none, click:LstBoxSortiert => none, Alt+S => Erzeugen"_s;
+}
+
+void TestKeyboard::defaultFrameFollowsTheFocus()
+{
+    QFETCH(QString, steps);
+    QCOMPARE(framedNames(), u"Erzeugen"_s);
+    for (const Step& step : parseSteps(steps)) {
+        perform(step.action);
+        const QString where = step.action + u" => "_s;
+        if (step.focus == u"closed"_s)
+            QVERIFY(!form->isVisible());
+        else
+            QCOMPARE(where + framedNames(), where + step.focus);
+    }
 }
 
 void TestKeyboard::typeAhead_data()

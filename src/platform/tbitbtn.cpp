@@ -67,9 +67,8 @@ void TBitBtn::setKind(TBitBtnKind newKind)
     const char* const* glyph = glyphOf(kind);
     setIcon(glyph ? iconFromGlyph(glyph) : QIcon());
     setIconSize({ GlyphSize, GlyphSize });
-    // The default frame of the classic look needs both.
-    setDefault(kind == bkOK);
-    setAutoDefault(kind == bkOK);
+    if (kind == bkOK)
+        SetDefault(true);
     if (kind == bkClose && text().isEmpty())
         setText(StockStrings::CloseButton);
 }
@@ -102,12 +101,14 @@ void TBitBtn::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void TBitBtn::focusOutEvent(QFocusEvent* event)
+void TBitBtn::changeEvent(QEvent* event)
 {
-    QPushButton::focusOutEvent(event);
-    // Outside a dialog Qt drops the default state with the focus; the kind keeps it.
-    if (kind == bkOK)
-        setDefault(true);
+    QPushButton::changeEvent(event);
+    // A greyed default button gives up the default frame, and takes it back once enabled.
+    if (event->type() == QEvent::EnabledChange) {
+        if (auto* form = qobject_cast<TForm*>(window()))
+            form->ShowDefaultFrame();
+    }
 }
 
 void TBitBtn::Click()

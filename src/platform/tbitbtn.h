@@ -11,6 +11,7 @@ class TBitBtn : public QPushButton
 {
     Q_OBJECT
     Q_PROPERTY(TBitBtnKind Kind READ Kind WRITE setKind)
+    Q_PROPERTY(bool Default READ Default WRITE SetDefault)
 
 public:
     enum TBitBtnKind { bkCustom, bkOK, bkRetry, bkHelp, bkClose };
@@ -21,6 +22,11 @@ public:
     TBitBtnKind Kind() const { return kind; }
     void setKind(TBitBtnKind kind);
 
+    // The form's default button, which Enter clicks while no button has the focus; the kind bkOK
+    // makes a button the default one. Which button shows the default frame is the form's business.
+    bool Default() const { return isDefaultButton; }
+    void SetDefault(bool isDefault) { isDefaultButton = isDefault; }
+
     // Hides QAbstractButton::setText, which would register the caption's mnemonic as a shortcut.
     void setText(const QString& caption);
 
@@ -30,11 +36,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Click();
     int inheritedHelpContext() const;
 
     TBitBtnKind kind = bkCustom;
+    bool isDefaultButton = false;
 };

@@ -2,14 +2,15 @@
 
 #include "screencentre.h"
 #include "tapplication.h"
+#include "tbitbtn.h"
 #include "tlabel.h"
 
 #include <limits>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QPushButton>
 
 namespace {
 
@@ -37,6 +38,7 @@ TForm::TForm(QWidget* parent)
 {
     // The form takes the focus only when its focused control is disabled, never by Tab.
     setFocusPolicy(Qt::NoFocus);
+    connect(qApp, &QApplication::focusChanged, this, &TForm::ShowDefaultFrame);
 }
 
 void TForm::AfterConstruction()
@@ -46,6 +48,7 @@ void TForm::AfterConstruction()
     if (position == poScreenCenter)
         new ScreenCentring(*this);
     fixBorder();
+    ShowDefaultFrame();
     // Labels size themselves to their text once polished, in their final fonts.
     ensurePolished();
     CallHandler([this] { emit OnCreate(this); });
@@ -130,7 +133,7 @@ void TForm::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (QPushButton* button = defaultButton(); plain && button && button->isEnabled())
+        if (TBitBtn* button = defaultButton(); plain && button && button->isEnabled())
             button->click();
         event->accept();
         return;
@@ -191,14 +194,27 @@ bool TForm::clickMnemonic(const QKeyEvent& event)
     return false;
 }
 
-QPushButton* TForm::defaultButton() const
+TBitBtn* TForm::defaultButton() const
 {
-    const auto buttons = findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
-    for (QPushButton* button : buttons) {
-        if (button->isDefault())
+    const auto buttons = findChildren<TBitBtn*>(Qt::FindDirectChildrenOnly);
+    for (TBitBtn* button : buttons) {
+        if (button->Default())
             return button;
     }
     return nullptr;
+}
+
+void TForm::ShowDefaultFrame()
+{
+    auto* focused = qobject_cast<TBitBtn*>(focusWidget());
+    const auto buttons = findChildren<TBitBtn*>(Qt::FindDirectChildrenOnly);
+    for (TBitBtn* button : buttons) {
+        const bool framed = focused ? button == focused : button->Default() && button->isEnabled();
+        // The classic look draws the frame for a default button that is also auto-default, and
+        // keeps an auto-default button's bevel clear of the frame's place: both or neither.
+        button->setAutoDefault(framed);
+        button->setDefault(framed);
+    }
 }
 
 void TForm::showEvent(QShowEvent* event)

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class QAccessibleInterface;
-class QPushButton;
+class TBitBtn;
 
 // A top-level window laid out in pixels at a design density, with the classic form's border,
 // position and keyboard handling:
@@ -49,6 +49,10 @@ public:
 
     void Close() { close(); }
 
+    // Gives the thick default frame to the button that Enter clicks: the focused button, or while
+    // no button has the focus, the default button if it is enabled.
+    void ShowDefaultFrame();
+
     // The controls that take the focus, in tab order.
     QList<QWidget*> TabOrder() const;
 
@@ -69,7 +73,7 @@ private:
     void fixBorder();
     void moveFocusByArrow(bool forward);
     bool clickMnemonic(const QKeyEvent& event);
-    QPushButton* defaultButton() const;
+    TBitBtn* defaultButton() const;
 
     TFormBorderStyle borderStyle = bsSizeable;
     TPosition position = poDesigned;

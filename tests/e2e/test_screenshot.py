@@ -99,6 +99,31 @@ def test_the_window_at_start_after_a_draw_and_after_a_sort():
         program.kill()
 
 
+def test_the_default_frame_follows_the_focus():
+    program = Program()
+    try:
+        program.activate()
+        buttons = {"Erzeugen": GENERATE, "Sortieren": SORT, "Information": INFORMATION,
+                   "Schliessen": CLOSE}
+
+        def framed(name):
+            # The default frame shades the outer edge all round; a plain button's top and left
+            # edges are white.
+            window = Window(program, name)
+            shaded = lambda p: max(p) < 0x90
+            return sorted(button for button, (x, y, width, height) in buttons.items()
+                          if shaded(window.pixel(x + width // 2, y))
+                          and shaded(window.pixel(x, y + height // 2)))
+
+        check(framed("frame-start") == ["Erzeugen"], f"at start {framed('frame-start')}")
+        program.keys("Tab", "Tab")
+        wait_until(lambda: framed("frame-close") == ["Schliessen"], "the frame on Schließen", 3)
+        program.keys("shift+Tab", "shift+Tab", "Return", "Tab")
+        wait_until(lambda: framed("frame-sort") == ["Sortieren"], "the frame on Sortieren", 3)
+    finally:
+        program.kill()
+
+
 def inner_text(window, rect):
     """Black caption pixels right of the glyph."""
     x, y, width, height = rect
@@ -111,4 +136,4 @@ def wait_for(program, name, predicate):
 
 
 if __name__ == "__main__":
-    run(test_the_window_at_start_after_a_draw_and_after_a_sort)
+    run(test_the_window_at_start_after_a_draw_and_after_a_sort, test_the_default_frame_follows_the_focus)
