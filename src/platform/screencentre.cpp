@@ -15,14 +15,16 @@ QPoint CentredTopLeft(const QRect& available, const QSize& frame)
 ScreenCentring::ScreenCentring(QWidget& window)
     : QObject(&window)
     , window(window)
+    , size(window.size())
 {
     centre();
     window.installEventFilter(this);
 }
 
-// Moving a window while it is shown minimised or maximised would cost it that state. The frame
-// becomes known either before the first exposure or only with the window manager's report of
-// the framed window's position, whichever comes later: both are watched.
+// Moving a window while it is shown minimised or maximised would cost it that state, and a window
+// on its way back from a maximised start passes through other sizes. The frame becomes known
+// either before the first exposure or only with the window manager's report of the framed
+// window's position, whichever comes later: both are watched.
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window && event->type() == QEvent::Show) {
@@ -30,8 +32,8 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
             native->installEventFilter(this);
     } else if (watched != &window
         && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
-        && window.windowState() == Qt::WindowNoState
-        && window.frameGeometry().size() != window.size()) {
+        && window.windowState() == Qt::WindowNoState && window.size() == size
+        && window.frameGeometry().size() != size) {
         watched->removeEventFilter(this);
         window.removeEventFilter(this);
         centre();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 
 class QPoint;
 class QRect;
-class QSize;
 class QWidget;
 
 // The top-left corner that centres a frame of the given size in the available area; a frame
@@ -28,4 +28,5 @@ private:
     void centre();
 
     QWidget& window;
+    const QSize size;
 };

@@ -5,6 +5,7 @@
 #include "mainicon.h"
 #include "messagebox.h"
 #include "stockstrings.h"
+#include "taskbartext.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +125,7 @@ void TApplication::Run()
     TForm* form = MainForm();
     if (!form)
         return;
+    SetTaskbarText(*form, title);
     switch (showRequest) {
     case ShowMaximized:
         form->showMaximized();

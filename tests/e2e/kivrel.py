@@ -70,9 +70,15 @@ class Program:
                 return window
         return None
 
+    def text_property(self, name, window=None):
+        """A text property of the window: UTF8_STRING as UTF-8, STRING as Latin-1."""
+        value = self._property(window or self.window, name)
+        if isinstance(value, bytes):
+            return value.decode("utf-8" if name.startswith("_NET_") else "latin-1")
+        return value
+
     def title(self, window=None):
-        name = self._property(window or self.window, "_NET_WM_NAME")
-        return name.decode() if isinstance(name, bytes) else name
+        return self.text_property("_NET_WM_NAME", window)
 
     def windows_of_process(self):
         """The window manager's clients that belong to this run, as (window, title)."""

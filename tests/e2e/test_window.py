@@ -19,6 +19,26 @@ def test_opens_centred_with_its_name_and_icon():
         program.kill()
 
 
+def test_the_taskbar_names_the_application_and_the_title_bar_the_caption():
+    program = Program()
+    try:
+        def names():
+            return (program.text_property("_NET_WM_ICON_NAME"),
+                    program.text_property("WM_ICON_NAME"), program.title(),
+                    program.text_property("WM_NAME"))
+
+        expected = ("Kivrel", "Kivrel", CAPTION, CAPTION)
+        check(names() == expected, f"at start {names()}")
+        xdotool("windowminimize", program.window.id)
+        wait_until(program.is_iconic, "the window to be minimised")
+        check(names() == expected, f"minimised {names()}")
+        program.activate()
+        wait_until(lambda: not program.is_iconic(), "the window to be restored")
+        check(names() == expected, f"restored {names()}")
+    finally:
+        program.kill()
+
+
 def test_a_drag_on_the_border_does_not_resize():
     program = Program()
     try:
@@ -85,6 +105,8 @@ def test_show_request_minnoactive():
 
 if __name__ == "__main__":
     from kivrel import run
-    run(test_opens_centred_with_its_name_and_icon, test_a_drag_on_the_border_does_not_resize,
+    run(test_opens_centred_with_its_name_and_icon,
+        test_the_taskbar_names_the_application_and_the_title_bar_the_caption,
+        test_a_drag_on_the_border_does_not_resize,
         test_maximise_keeps_the_controls_at_the_top_left_and_restores, test_show_request_maximized,
         test_show_request_minnoactive)

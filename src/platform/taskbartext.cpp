@@ -1,0 +1,17 @@
+#include "taskbartext.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <xcb/xcb.h>
+
+void SetTaskbarText(QWidget& window, const QString& text)
+{
+    window.setWindowIconText(text);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    // WM_ICON_NAME is Latin-1 text.
+    const QByteArray name = text.toLatin1();
+    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
+        XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, 8, quint32(name.size()), name.constData());
+}
