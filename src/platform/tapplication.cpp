@@ -4,6 +4,7 @@
 #include "exception.h"
 #include "mainicon.h"
 #include "messagebox.h"
+#include "platformchoice.h"
 #include "stockstrings.h"
 
 #include <cstdio>
@@ -51,6 +52,7 @@ int& beforeQt(int& argc)
     // under the home folder; a program that keeps nothing must not.
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    ChoosePlatform();
     return argc;
 }
 
