@@ -75,6 +75,8 @@ TApplication::TApplication(int& argc, char** argv)
         setWindowIcon(QIcon(QPixmap(MAINICON)));
     // The application's name, for the desktop: the X11 window class and the desktop entry.
     setApplicationName(title);
+    // The desktop entry's name, which a Wayland compositor matches with the window's app id.
+    setDesktopFileName(QStringLiteral(DESKTOP_ENTRY));
     // The application ends when its main form closes, not when its last window does.
     setQuitOnLastWindowClosed(false);
 }
