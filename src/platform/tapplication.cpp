@@ -4,6 +4,7 @@
 #include "exception.h"
 #include "mainicon.h"
 #include "messagebox.h"
+#include "platformchoice.h"
 #include "stockstrings.h"
 #include "taskbartext.h"
 
@@ -52,6 +53,7 @@ int& beforeQt(int& argc)
     // under the home folder; a program that keeps nothing must not.
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    ChoosePlatform();
     return argc;
 }
 
@@ -74,6 +76,8 @@ TApplication::TApplication(int& argc, char** argv)
         setWindowIcon(QIcon(QPixmap(MAINICON)));
     // The application's name, for the desktop: the X11 window class and the desktop entry.
     setApplicationName(title);
+    // The desktop entry's name, which a Wayland compositor matches with the window's app id.
+    setDesktopFileName(QStringLiteral(DESKTOP_ENTRY));
     // The application ends when its main form closes, not when its last window does.
     setQuitOnLastWindowClosed(false);
 }

@@ -7,7 +7,7 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, Xatom, display, protocol
+from Xlib import X, Xatom, display, error, protocol
 
 CAPTION = "Kivrel (V1.0)"
 KIVREL = os.environ.get("KIVREL", "build/bin/kivrel")
@@ -51,19 +51,36 @@ class Program:
         self.patience = 60.0 if wrapper else 10.0
         self.window = wait_until(self._client_window, "the main window", self.patience)
         self.pid = self._property(self.window, "_NET_WM_PID")[0]
-        wait_until(lambda: self.frame_extents() is not None, "the window's frame", self.patience)
+        if self.supports("_NET_FRAME_EXTENTS"):
+            wait_until(lambda: self.frame_extents() is not None, "the window's frame", self.patience)
 
     def atom(self, name):
         return self.x.intern_atom(name)
+
+    def supports(self, name):
+        """Whether the window manager says that it keeps this property or takes this request."""
+        return self.atom(name) in (self._property(self.root, "_NET_SUPPORTED") or [])
 
     def _property(self, window, name, kind=X.AnyPropertyType):
         reply = window.get_full_property(self.atom(name), kind)
         return reply.value if reply else None
 
+    def _clients(self):
+        """The window manager's clients: its client list, or where it keeps none (as weston's
+        XWayland window manager), the windows that it has put in its frames."""
+        if self.supports("_NET_CLIENT_LIST"):
+            listed = self._property(self.root, "_NET_CLIENT_LIST") or []
+            return [self.x.create_resource_object("window", wid) for wid in listed]
+        windows = []
+        for frame in self.root.query_tree().children:
+            try:
+                windows += frame.query_tree().children
+            except error.BadWindow:  # gone in the meantime
+                pass
+        return windows
+
     def _client_window(self):
-        clients = self._property(self.root, "_NET_CLIENT_LIST") or []
-        for wid in clients:
-            window = self.x.create_resource_object("window", wid)
+        for window in self._clients():
             pid = self._property(window, "_NET_WM_PID")
             ours = self.wrapped or (pid is not None and pid[0] == self.process.pid)
             if ours and self.title(window) == CAPTION:
@@ -83,8 +100,7 @@ class Program:
     def windows_of_process(self):
         """The window manager's clients that belong to this run, as (window, title)."""
         result = []
-        for wid in self._property(self.root, "_NET_CLIENT_LIST") or []:
-            window = self.x.create_resource_object("window", wid)
+        for window in self._clients():
             pid = self._property(window, "_NET_WM_PID")
             if pid is not None and pid[0] == self.pid:
                 result.append((window, self.title(window)))

@@ -1,0 +1,123 @@
+"""The program in a Wayland session, as tests/e2e/westonsession makes it: with an X display at
+hand it runs through XWayland and keeps its X11 window; on Wayland itself it names its desktop
+entry, and says nothing on the way.
+
+Weston's XWayland window manager is not openbox: it keeps no client list, work area or frame
+extents, places a window where the window asked to be when it was mapped and ignores later moves,
+and ignores the size hints (it maximises a window whatever they say). Where the compositor put a
+window only weston's scene graph tells (weston-debug)."""
+
+import glob
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+
+from Xlib import X
+
+from kivrel import CAPTION, KIVREL, Program, check, wait_until
+
+CLIENT = (274, 261)
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The desktop entry that the package installs, by its file name.
+ENTRIES = glob.glob(os.path.join(HERE, "..", "..", "packaging", "*.desktop"))
+DESKTOP_ENTRY = os.path.basename(ENTRIES[0])[:-len(".desktop")] if len(ENTRIES) == 1 else None
+US_POSITION = 1
+# A line of WAYLAND_DEBUG's protocol log, e.g. "[3481129.903]  -> xdg_toplevel@14.set_app_id(...)".
+PROTOCOL_LINE = re.compile(r"^\[\s*\d+\.\d+\] ")
+
+
+def view_origin(title=CAPTION):
+    """The top-left corner of the window's view in the compositor: its frame with the shadow."""
+    graph = subprocess.run(["weston-debug", "scene-graph"], capture_output=True, text=True,
+                           timeout=10, check=True).stdout
+    view = r"top-level window '" + re.escape(title) + r"'.*\n\s*position: \((-?\d+), (-?\d+)\)"
+    match = re.search(view, graph)
+    return (int(match.group(1)), int(match.group(2))) if match else None
+
+
+def screenshot(name):
+    """Weston's own picture of the screen, beside the other tests' screenshots."""
+    shots = os.environ.get("KIVREL_SHOTS")
+    if not shots:
+        return
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["weston-screenshooter"], cwd=folder, check=True, timeout=30)
+        shutil.move(glob.glob(os.path.join(folder, "*.png"))[0], os.path.join(shots, name))
+
+
+def test_a_wayland_session_with_xwayland_gets_the_x11_window():
+    check(os.environ.get("XDG_SESSION_TYPE") == "wayland" and os.environ.get("WAYLAND_DISPLAY")
+          and os.environ.get("DISPLAY") and not os.environ.get("QT_QPA_PLATFORM"),
+          "a Wayland session with XWayland and no platform of the user's")
+    program = Program()  # found among the X display's windows
+    try:
+        check(program.wm_class() == ("kivrel", "Kivrel"), f"class {program.wm_class()}")
+        check(program.client_geometry()[2:] == CLIENT, f"client area {program.client_geometry()}")
+        # Not resizable by a drag, as X11 says it: a minimum of its size and a size step beyond any
+        # screen. Weston ignores both, and a headless weston has no pointer to drag with.
+        hints = program.normal_hints()
+        screen = program.root.get_geometry()
+        check((hints.min_width, hints.min_height) == CLIENT, f"minimum size {hints}")
+        check((hints.base_width, hints.base_height) == CLIENT, f"base size {hints}")
+        check(hints.width_inc > screen.width and hints.height_inc > screen.height, f"steps {hints}")
+        # The window asks before it is mapped to stand with its client area in the middle, the
+        # frame being unknown then; weston hangs its frame there, so the client area lies right of
+        # and below that point by no more than the frame's top-left part.
+        flags, x, y = program.window.get_full_property(
+            program.atom("WM_NORMAL_HINTS"), X.AnyPropertyType).value[:3]
+        check(flags & US_POSITION, "a position of its own")
+        check(abs(2 * x + CLIENT[0] - screen.width) <= 1
+              and abs(2 * y + CLIENT[1] - screen.height) <= 1,
+              f"asked for {x}, {y} on a screen of {screen.width} by {screen.height}")
+        origin = wait_until(view_origin, "the window in weston's scene graph")
+        inset = program.window.get_geometry()  # the client area within weston's frame
+        client = (origin[0] + inset.x, origin[1] + inset.y)
+        check(0 <= client[0] - x <= inset.x and 0 <= client[1] - y <= inset.y,
+              f"client area at {client}, asked for {x}, {y}, frame inset {inset.x}, {inset.y}")
+        screenshot("test_wayland_xwayland.png")
+    finally:
+        program.kill()
+
+
+def run_on_wayland(env):
+    """Runs the program with the protocol log on until its window has a picture on Wayland, and
+    returns what it wrote to standard error."""
+    env = {key: value for key, value in {**os.environ, **env, "WAYLAND_DEBUG": "1"}.items()
+           if value is not None}
+    with tempfile.TemporaryFile(mode="w+") as errors:
+        process = subprocess.Popen([KIVREL], env=env, stderr=errors)
+        try:
+            def written():
+                errors.seek(0)
+                text = errors.read()
+                named = text.find(".set_app_id(")
+                if named < 0 or "attach(" not in text[named:]:
+                    return None
+                return text[:text.rfind("\n") + 1]  # whole lines only
+            return wait_until(written, "the window on Wayland, with a picture")
+        finally:
+            process.kill()
+            process.wait()
+
+
+def test_on_wayland_the_window_names_its_desktop_entry():
+    check(DESKTOP_ENTRY, f"one desktop entry in packaging/, not {ENTRIES}")
+    check(os.environ.get("WAYLAND_DISPLAY") and os.environ.get("DISPLAY"), "Wayland and XWayland")
+    cases = {
+        "the user's own platform wins": {"QT_QPA_PLATFORM": "wayland"},
+        "no X display": {"DISPLAY": None},
+    }
+    for case, env in cases.items():
+        text = run_on_wayland(env)
+        app_ids = re.findall(r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', text)
+        check(app_ids == [DESKTOP_ENTRY], f"{case}: app ids {app_ids}")
+        said = [line for line in text.splitlines() if not PROTOCOL_LINE.match(line)]
+        check(not said, f"{case}: the program said {said}")
+
+
+if __name__ == "__main__":
+    from kivrel import run
+    run(test_a_wayland_session_with_xwayland_gets_the_x11_window,
+        test_on_wayland_the_window_names_its_desktop_entry)
