@@ -7,8 +7,9 @@
 void SetTaskbarText(QWidget& window, const QString& text)
 {
     window.setWindowIconText(text);
+    // The offscreen platform answers for X11 too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (!x11 || !x11->connection())
         return;
     // WM_ICON_NAME is Latin-1 text.
     const QByteArray name = text.toLatin1();
