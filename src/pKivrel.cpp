@@ -1,10 +1,11 @@
-#include "uKivrel.h"
+#include "mainicon.xpm"
 
-#include <tapplication.h>
+#include <form/uKivrel.h>
+#include <platform/tapplication.h>
 
 int main(int argc, char* argv[])
 {
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, mainicon_xpm);
     Application->Initialize();
     Application->CreateForm(Form1);
     Application->Run();

@@ -1,8 +1,7 @@
 #include "tapplication.h"
 
+#include "applicationhooks.h"
 #include "classicstyle.h"
-#include "exception.h"
-#include "mainicon.h"
 #include "messagebox.h"
 #include "platformchoice.h"
 #include "stockstrings.h"
@@ -16,6 +15,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QStringList>
+#include <runtime/exception.h>
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +59,7 @@ int& beforeQt(int& argc)
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv)
+TApplication::TApplication(int& argc, char** argv, const char* const* mainIcon)
     : QApplication(beforeQt(argc), argv)
     , title(DefaultTitle(QFileInfo(applicationFilePath()).fileName()))
     , showRequest(TakeShowRequest(argc, argv))
@@ -72,19 +72,24 @@ TApplication::TApplication(int& argc, char** argv)
     QAccessible::installFactory(TForm::AccessibleFactory);
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     // From the picture in memory: a file name would make Qt sniff its type and load image plugins.
-    if (&MAINICON)
-        setWindowIcon(QIcon(QPixmap(MAINICON)));
+    if (mainIcon)
+        setWindowIcon(QIcon(QPixmap(mainIcon)));
     // The application's name, for the desktop: the X11 window class and the desktop entry.
     setApplicationName(title);
     // The desktop entry's name, which a Wayland compositor matches with the window's app id.
     setDesktopFileName(QStringLiteral(DESKTOP_ENTRY));
     // The application ends when its main form closes, not when its last window does.
     setQuitOnLastWindowClosed(false);
+    ApplicationHooks::SetErrorHandler(
+        [this](std::exception_ptr error) { HandleException(std::move(error)); });
+    ApplicationHooks::SetHelpHandler([this](int context) { HelpContext(context); });
 }
 
 TApplication::~TApplication()
 {
     forms.clear();
+    ApplicationHooks::SetErrorHandler({});
+    ApplicationHooks::SetHelpHandler({});
     Application = nullptr;
 }
 
@@ -121,6 +126,8 @@ QString TApplication::DefaultTitle(const QString& fileName)
 void TApplication::adoptForm(TForm* form)
 {
     forms.emplace_back(form);
+    if (forms.size() == 1)
+        connect(form, &TForm::Closed, this, &TApplication::Terminate);
     form->AfterConstruction();
 }
 

@@ -18,8 +18,9 @@ public:
     enum TShowRequest { ShowNormal, ShowMaximized, ShowMinNoActive };
     Q_ENUM(TShowRequest)
 
-    // Takes the platform's own option "-showcmd maximized|minnoactive" out of the arguments.
-    TApplication(int& argc, char** argv);
+    // Takes the platform's own option "-showcmd maximized|minnoactive" out of the arguments. The
+    // main icon, an XPM picture, is shown in the title bar of every window; without one, none is.
+    TApplication(int& argc, char** argv, const char* const* mainIcon = nullptr);
     ~TApplication() override;
 
     void Initialize() { }
@@ -66,13 +67,3 @@ private:
 
 // The one application object.
 inline TApplication* Application = nullptr;
-
-// Runs an event handler of the program; an error that escapes it reaches the application object.
-template<class Handler> void CallHandler(Handler&& handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        Application->HandleException(std::current_exception());
-    }
-}

@@ -1,7 +1,8 @@
 #include "tbitbtn.h"
 
+#include "applicationhooks.h"
 #include "stockstrings.h"
-#include "tapplication.h"
+#include "tform.h"
 
 #include <QBitmap>
 #include <QIcon>
@@ -121,7 +122,7 @@ void TBitBtn::Click()
         return;
     case bkHelp:
         if (const int context = inheritedHelpContext()) {
-            Application->HelpContext(context);
+            ApplicationHooks::RequestHelp(context);
             return;
         }
         break;

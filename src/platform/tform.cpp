@@ -1,7 +1,7 @@
 #include "tform.h"
 
+#include "applicationhooks.h"
 #include "screencentre.h"
-#include "tapplication.h"
 #include "tbitbtn.h"
 #include "tlabel.h"
 
@@ -228,6 +228,6 @@ void TForm::showEvent(QShowEvent* event)
 void TForm::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted() && Application && Application->MainForm() == this)
-        Application->Terminate();
+    if (event->isAccepted())
+        emit Closed();
 }

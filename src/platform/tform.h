@@ -61,6 +61,8 @@ public:
 
 signals:
     void OnCreate(TObject* Sender);
+    // The form has closed; the application ends with its main form.
+    void Closed();
 
 protected:
     bool focusNextPrevChild(bool next) override;

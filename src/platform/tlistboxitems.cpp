@@ -1,8 +1,9 @@
 #include "tlistboxitems.h"
 
-#include "exception.h"
 #include "stockstrings.h"
 #include "tlistbox.h"
+
+#include <runtime/exception.h>
 
 void TListBoxItems::Add(const QString& line)
 {

@@ -1,9 +1,10 @@
 #include "uKivrel.h"
 
-#include "kivrelsort.h"
+#include "ui_uKivrel.h"
 
-#include <messagedlg.h>
-#include <runtime.h>
+#include <platform/messagedlg.h>
+#include <runtime/runtime.h>
+#include <sort/kivrelsort.h>
 
 using namespace Qt::StringLiterals;
 
@@ -20,13 +21,25 @@ const QString TForm1::InformationText = u"Kivrel (V1.0)\r"
 
 TForm1::TForm1(QWidget* parent)
     : TForm(parent)
+    , ui(std::make_unique<Ui::TForm1>())
 {
-    setupUi(this);
+    ui->setupUi(this);
+    PnlUeberschrift = ui->PnlUeberschrift;
+    LstBoxUnsortiert = ui->LstBoxUnsortiert;
+    LstBoxSortiert = ui->LstBoxSortiert;
+    LblUnsortiert = ui->LblUnsortiert;
+    LblSortiert = ui->LblSortiert;
+    BitBtnErzeugen = ui->BitBtnErzeugen;
+    BitBtnKivrel = ui->BitBtnKivrel;
+    BitBtnInformation = ui->BitBtnInformation;
+    BitBtnSchliessen = ui->BitBtnSchliessen;
     connect(this, &TForm::OnCreate, this, &TForm1::FormCreate);
     connect(BitBtnErzeugen, &TBitBtn::OnClick, this, &TForm1::BitBtnErzeugenClick);
     connect(BitBtnKivrel, &TBitBtn::OnClick, this, &TForm1::BitBtnKivrelClick);
     connect(BitBtnInformation, &TBitBtn::OnClick, this, &TForm1::BitBtnInformationClick);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(TObject* /*Sender*/)
 {

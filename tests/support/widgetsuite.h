@@ -1,15 +1,14 @@
 #pragma once
 
-#include "uKivrel.h"
-
-#include <memory>
-#include <messagebox.h>
+#include <platform/messagebox.h>
+#include <platform/tapplication.h>
+#include <QApplication>
 #include <QTest>
-#include <tapplication.h>
-#include <tbitbtn.h>
-#include <tlistbox.h>
 
-// Runs a test suite with the application object that every program of the platform has.
+// What every widget suite shares: the application object that every program of the platform
+// has, an answer to each message box, and the check that a test leaves no window behind.
+
+// Runs a test suite with the application object.
 #define KIVREL_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char* argv[])                                                               \
     {                                                                                              \
@@ -18,13 +17,8 @@
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
-// A form made as the application object makes it, owned by the test.
-inline std::unique_ptr<TForm1> createForm()
-{
-    auto form = std::make_unique<TForm1>();
-    form->AfterConstruction();
-    return form;
-}
+// For a suite's cleanup(): no top-level window may outlive its test.
+#define KIVREL_VERIFY_NO_WINDOW_LEFT() QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty())
 
 // Answers every message box as soon as it shows, and counts them, for as long as it lives.
 class MessageCounter
@@ -43,19 +37,3 @@ public:
 
     int count = 0;
 };
-
-inline QStringList lines(TListBox* list)
-{
-    QStringList result;
-    for (int i = 0; i < list->Items().Count(); ++i)
-        result.append(list->Items()[i]);
-    return result;
-}
-
-inline QStringList numberLines(const std::vector<std::int32_t>& numbers)
-{
-    QStringList result;
-    for (std::int32_t number : numbers)
-        result.append(QString::number(number));
-    return result;
-}

@@ -1,7 +1,7 @@
 #include "formfixture.h"
 
-#include <messagebox.h>
-#include <tpanel.h>
+#include <platform/messagebox.h>
+#include <platform/tpanel.h>
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #include "formfixture.h"
 
-#include <exception.h>
-#include <messagebox.h>
 #include <new>
+#include <platform/messagebox.h>
 #include <QSignalSpy>
 #include <QTimer>
+#include <runtime/exception.h>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;

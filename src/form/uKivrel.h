@@ -7,33 +7,41 @@
 // keyboard behaviour of the classic form library. The data flows in a cycle:
 // - FormCreate seeds the generator and sizes the number list Zahlen to ten zeros;
 // - BitBtnErzeugenClick draws ten numbers from 1 to 100 into Zahlen and lists them unsorted;
-// - BitBtnKivrelClick sorts Zahlen with Kivrel (kivrelsort.h) and lists the result;
+// - BitBtnKivrelClick sorts Zahlen with Kivrel (sort/kivrelsort.h) and lists the result;
 // the two commands enable and disable each other, so every draw is sorted once.
 // BitBtnInformationClick shows a fixed message; the close button's kind closes the form.
 
-#include "ui_uKivrel.h"
-
 #include <cstdint>
-#include <tform.h>
+#include <memory>
+#include <platform/tform.h>
 #include <vector>
 
-class TForm1 : public TForm, private Ui::TForm1
+class TBitBtn;
+class TLabel;
+class TListBox;
+class TPanel;
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public TForm
 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Created and owned by the form, from its layout description.
-    using Ui::TForm1::BitBtnErzeugen;
-    using Ui::TForm1::BitBtnInformation;
-    using Ui::TForm1::BitBtnKivrel;
-    using Ui::TForm1::BitBtnSchliessen;
-    using Ui::TForm1::LblSortiert;
-    using Ui::TForm1::LblUnsortiert;
-    using Ui::TForm1::LstBoxSortiert;
-    using Ui::TForm1::LstBoxUnsortiert;
-    using Ui::TForm1::PnlUeberschrift;
+    TPanel* PnlUeberschrift;
+    TListBox* LstBoxUnsortiert;
+    TListBox* LstBoxSortiert;
+    TLabel* LblUnsortiert;
+    TLabel* LblSortiert;
+    TBitBtn* BitBtnErzeugen;
+    TBitBtn* BitBtnKivrel;
+    TBitBtn* BitBtnInformation;
+    TBitBtn* BitBtnSchliessen;
 
     void BitBtnErzeugenClick(TObject* Sender);
     void BitBtnKivrelClick(TObject* Sender);
@@ -48,6 +56,7 @@ public:
     static const QString InformationText;
 
 private:
+    std::unique_ptr<Ui::TForm1> ui;
     std::vector<std::int32_t> Zahlen;
 };
 

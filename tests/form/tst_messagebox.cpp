@@ -1,6 +1,6 @@
 #include "formfixture.h"
 
-#include <messagebox.h>
+#include <platform/messagebox.h>
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>

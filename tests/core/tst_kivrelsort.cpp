@@ -1,7 +1,6 @@
-#include "kivrelsort.h"
-
 #include <climits>
 #include <QTest>
+#include <sort/kivrelsort.h>
 #include <vector>
 
 namespace {

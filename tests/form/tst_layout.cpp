@@ -1,9 +1,9 @@
 #include "formfixture.h"
 
+#include <platform/tlabel.h>
+#include <platform/tpanel.h>
 #include <QFontMetrics>
 #include <QProxyStyle>
-#include <tlabel.h>
-#include <tpanel.h>
 
 using namespace Qt::StringLiterals;
 

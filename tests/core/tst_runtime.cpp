@@ -1,7 +1,7 @@
 #include <array>
 #include <climits>
 #include <QTest>
-#include <runtime.h>
+#include <runtime/runtime.h>
 #include <thread>
 
 class TestRuntime : public QObject

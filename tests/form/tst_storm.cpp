@@ -1,7 +1,7 @@
 #include "formfixture.h"
 
 #include <algorithm>
-#include <messagebox.h>
+#include <platform/messagebox.h>
 #include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;

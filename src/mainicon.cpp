@@ -1,5 +1,0 @@
-#include "mainicon.xpm"
-
-#include <mainicon.h>
-
-const char* const* const MAINICON = mainicon_xpm;
