@@ -1,11 +1,11 @@
 #include "tform.h"
 
+#include "screenaccessible.h"
 #include "screencentre.h"
 #include "tapplication.h"
 #include "tlabel.h"
 
 #include <limits>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -110,7 +110,7 @@ QList<QWidget*> TForm::TabOrder() const
 QAccessibleInterface* TForm::AccessibleFactory(const QString& /*className*/, QObject* object)
 {
     auto* form = qobject_cast<TForm*>(object);
-    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+    return form && form->isWindow() ? new ScreenAccessible(form, QAccessible::Window) : nullptr;
 }
 
 bool TForm::focusNextPrevChild(bool next)
