@@ -1,6 +1,6 @@
 #include "tapplication.h"
 
-#include "accessiblecontrols.h"
+#include "accessiblecontrolfactory.h"
 #include "classicstyle.h"
 #include "exception.h"
 #include "mainicon.h"
@@ -68,7 +68,7 @@ TApplication::TApplication(int& argc, char** argv)
     // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     setStyle(new ClassicStyle);
     QAccessible::installFactory(TForm::AccessibleFactory);
-    QAccessible::installFactory(AccessibleControls);
+    QAccessible::installFactory(AccessibleControlFactory);
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     // From the picture in memory: a file name would make Qt sniff its type and load image plugins.
     if (&MAINICON)

@@ -1,4 +1,4 @@
-#include "accessiblecontrols.h"
+#include "accessiblecontrolfactory.h"
 
 #include "accessiblebutton.h"
 #include "accessiblecaption.h"
@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-QAccessibleInterface* AccessibleControls(const QString& /*className*/, QObject* object)
+QAccessibleInterface* AccessibleControlFactory(const QString& /*className*/, QObject* object)
 {
     if (auto* list = qobject_cast<TListBox*>(object))
         return new AccessibleList(list);

@@ -6,4 +6,4 @@ class QString;
 
 // Presents the platform's controls and message windows to assistive technology in the screen's
 // pixels; Qt's own presentations place them in its device-independent pixels.
-QAccessibleInterface* AccessibleControls(const QString& className, QObject* object);
+QAccessibleInterface* AccessibleControlFactory(const QString& className, QObject* object);
