@@ -1,5 +1,6 @@
 #include "tapplication.h"
 
+#include "accessiblecontrolfactory.h"
 #include "applicationhooks.h"
 #include "classicstyle.h"
 #include "messagebox.h"
@@ -70,6 +71,7 @@ TApplication::TApplication(int& argc, char** argv, const char* const* mainIcon)
     // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     setStyle(new ClassicStyle);
     QAccessible::installFactory(TForm::AccessibleFactory);
+    QAccessible::installFactory(AccessibleControlFactory);
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     // From the picture in memory: a file name would make Qt sniff its type and load image plugins.
     if (mainIcon)

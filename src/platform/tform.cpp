@@ -1,12 +1,12 @@
 #include "tform.h"
 
 #include "applicationhooks.h"
+#include "screenaccessible.h"
 #include "screencentre.h"
 #include "tbitbtn.h"
 #include "tlabel.h"
 
 #include <limits>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -114,7 +114,7 @@ QList<QWidget*> TForm::TabOrder() const
 QAccessibleInterface* TForm::AccessibleFactory(const QString& /*className*/, QObject* object)
 {
     auto* form = qobject_cast<TForm*>(object);
-    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+    return form && form->isWindow() ? new ScreenAccessible(form, QAccessible::Window) : nullptr;
 }
 
 bool TForm::focusNextPrevChild(bool next)

@@ -276,6 +276,14 @@ class Accessible:
                 return node.get_child_at_index(i).get_name()
         return None
 
+    def is_selected(self, node):
+        return self._has(node, self.Atspi.StateType.SELECTED)
+
+    def extents(self, node):
+        """(x, y, width, height) of a node on the screen, as a reader highlights or clicks it."""
+        box = node.get_extents(self.Atspi.CoordType.SCREEN)
+        return (box.x, box.y, box.width, box.height)
+
 
 class Screenshot:
     """The whole screen as RGB pixels."""

@@ -12,6 +12,8 @@ private slots:
     void controlsHaveGermanNames_data();
     void controlsHaveGermanNames();
     void listLinesAreReadInOrder();
+    void listLinesFollowTheListsChanges();
+    void listLinesShowAndTakeTheSelection();
 };
 
 void TestAccessibility::controlsHaveGermanNames_data()
@@ -66,6 +68,69 @@ void TestAccessibility::listLinesAreReadInOrder()
             read.append(accessible->child(i)->text(QAccessible::Name));
         QCOMPARE(read, lines(list));
     }
+}
+
+// A reader keeps a line it has been handed: the line stays with its text while lines above it go,
+// and is invalid once its own line is gone, never another line's.
+void TestAccessibility::listLinesFollowTheListsChanges()
+{
+    TListBox list;
+    for (const QString& line : { u"7"_s, u"8"_s, u"9"_s })
+        list.Items().Add(line);
+    list.show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleInterface* second = accessible->child(1);
+    QCOMPARE(accessible->child(1), second);
+    QCOMPARE(accessible->indexOfChild(second), 1);
+    QCOMPARE(accessible->childAt(second->rect().center().x(), second->rect().center().y()), second);
+    const QAccessible::Id secondId = QAccessible::uniqueId(second);
+    const QAccessible::Id firstId = QAccessible::uniqueId(accessible->child(0));
+
+    delete list.takeItem(0);
+    QCOMPARE(accessible->childCount(), 2);
+    QCOMPARE(accessible->child(0), second);
+    QCOMPARE(accessible->indexOfChild(second), 0);
+    QCOMPARE(second->text(QAccessible::Name), u"8"_s);
+    QAccessibleInterface* first = QAccessible::accessibleInterface(firstId);
+    QVERIFY(!first || !first->isValid());
+
+    list.Clear();
+    list.Items().Add(u"5"_s);
+    QCOMPARE(accessible->childCount(), 1);
+    QCOMPARE(accessible->child(0)->text(QAccessible::Name), u"5"_s);
+    QCOMPARE(accessible->child(1), nullptr);
+    QAccessibleInterface* gone = QAccessible::accessibleInterface(secondId);
+    QVERIFY(!gone || !gone->isValid());
+}
+
+void TestAccessibility::listLinesShowAndTakeTheSelection()
+{
+    TListBox list;
+    for (const QString& line : { u"7"_s, u"8"_s, u"9"_s })
+        list.Items().Add(line);
+    list.show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
+    const auto selected = [&] {
+        QList<int> rows;
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            if (accessible->child(i)->state().selected)
+                rows.append(i);
+        }
+        return rows;
+    };
+    QCOMPARE(selected(), QList<int>());
+
+    list.setCurrentRow(2);
+    QCOMPARE(selected(), QList<int> { 2 });
+    QVERIFY(accessible->child(2)->state().focused);
+    QCOMPARE(accessible->tableInterface()->selectedRows(), QList<int> { 2 });
+
+    QAccessibleActionInterface* first = accessible->child(0)->actionInterface();
+    first->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(selected(), QList<int> { 0 });
+    QCOMPARE(list.currentRow(), 0);
+    first->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(selected(), QList<int>());
 }
 
 KIVREL_TEST_MAIN(TestAccessibility)

@@ -1,0 +1,82 @@
+#include "accessiblebutton.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+
+namespace {
+
+// A caption as it reads: "&&" is a literal ampersand, a single one marks the next letter.
+QString withoutMnemonicMarker(const QString& caption)
+{
+    QString read;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        read += caption.at(i);
+    }
+    return read;
+}
+
+} // namespace
+
+AccessibleButton::AccessibleButton(QPushButton* button)
+    : ScreenAccessible(button, QAccessible::Button)
+{ }
+
+QPushButton* AccessibleButton::button() const
+{
+    return qobject_cast<QPushButton*>(widget());
+}
+
+QString AccessibleButton::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name:
+        if (QString name = widget()->accessibleName(); !name.isEmpty())
+            return name;
+        return withoutMnemonicMarker(button()->text());
+    case QAccessible::Accelerator: {
+        // Enter clicks the default button wherever the focus is.
+        const QKeySequence key = button()->isDefault() ? QKeySequence(Qt::Key_Enter)
+                                                       : QKeySequence::mnemonic(button()->text());
+        return key.toString(QKeySequence::NativeText);
+    }
+    default:
+        return ScreenAccessible::text(t);
+    }
+}
+
+QAccessible::State AccessibleButton::state() const
+{
+    QAccessible::State state = ScreenAccessible::state();
+    state.pressed = button()->isDown();
+    state.defaultButton = button()->isDefault();
+    return state;
+}
+
+QStringList AccessibleButton::actionNames() const
+{
+    QStringList names = ScreenAccessible::actionNames();
+    if (widget()->isEnabled())
+        names.prepend(pressAction());
+    return names;
+}
+
+void AccessibleButton::doAction(const QString& actionName)
+{
+    if (actionName != pressAction()) {
+        ScreenAccessible::doAction(actionName);
+        return;
+    }
+    if (widget()->isEnabled())
+        button()->animateClick();
+}
+
+// As on Qt's own buttons, the press action's key is the button's shortcut (the form, not Qt, keeps
+// the mnemonics); readers find the mnemonic as the button's key.
+QStringList AccessibleButton::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName == pressAction())
+        return { button()->shortcut().toString() };
+    return ScreenAccessible::keyBindingsForAction(actionName);
+}

@@ -1,0 +1,23 @@
+#include "accessiblecontrolfactory.h"
+
+#include "accessiblebutton.h"
+#include "accessiblecaption.h"
+#include "accessiblelist.h"
+#include "tlistbox.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+QAccessibleInterface* AccessibleControlFactory(const QString& /*className*/, QObject* object)
+{
+    if (auto* list = qobject_cast<TListBox*>(object))
+        return new AccessibleList(list);
+    if (auto* button = qobject_cast<QPushButton*>(object))
+        return new AccessibleButton(button);
+    if (auto* label = qobject_cast<QLabel*>(object))
+        return new AccessibleCaption(label);
+    if (auto* dialog = qobject_cast<QDialog*>(object))
+        return new ScreenAccessible(dialog, QAccessible::Dialog);
+    return nullptr;
+}

@@ -1,0 +1,8 @@
+#include "screenaccessible.h"
+
+#include "screenpixels.h"
+
+QRect ScreenAccessible::rect() const
+{
+    return ScreenPixels(*widget(), QAccessibleWidget::rect());
+}
