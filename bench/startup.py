@@ -10,7 +10,9 @@ private one), and measures for each run:
            (a window moved before it has drawn also reports its whole area, with nothing in it);
   cpu    - the processor time its threads had used by then (/proc/PID/task/*/sched);
   hwm    - peak resident memory (VmHWM in /proc/PID/status), read once the window is complete
-           and the program has settled, just before the harness ends it.
+           and the program has settled, just before the harness ends it;
+  dirty  - the pages the process has written to and shares with none (Private_Dirty in
+           /proc/PID/smaps_rollup), read at the same moment.
 The window is told apart from the others by its title and its _NET_WM_PID.
 
 Nothing here judges the figures: it reports medians and the ratio kivrel/bare. --check (for the
@@ -307,6 +309,11 @@ def memory_of(pid):
             key, _, value = line.partition(":")
             if key in ("VmHWM", "VmRSS", "RssAnon", "RssFile"):
                 fields[key] = int(value.split()[0])  # kB
+    with open(f"/proc/{pid}/smaps_rollup") as rollup:
+        for line in rollup:
+            key, _, value = line.partition(":")
+            if key == "Private_Dirty":
+                fields[key] = int(value.split()[0])  # kB
     return fields
 
 
@@ -348,6 +355,7 @@ def run_once(watcher, command, env, args):
                 "rss_kb": memory["VmRSS"],
                 "rss_anon_kb": memory.get("RssAnon"),
                 "rss_file_kb": memory.get("RssFile"),
+                "dirty_kb": memory.get("Private_Dirty"),
             }
         finally:
             end(process)
@@ -445,6 +453,9 @@ def measure(args, runtime_dir, bus):
     for name, path, extra in (("kivrel", args.kivrel, args.kivrel_arg), ("bare", args.bare, args.bare_arg)):
         copy = os.path.join(copies, os.path.basename(path))
         shutil.copy2(path, copy)
+        # Pages of a file not yet written back count as the process's private dirty memory.
+        with open(copy, "rb") as written:
+            os.fsync(written.fileno())
         programs[name] = [copy] + extra
     env = environment(runtime_dir, bus)
     watcher = Watcher(trace=args.trace)
@@ -504,7 +515,8 @@ def report(results, args, failures):
             ("cpu_ms", "CPU time by that frame", "ms"),
             ("hwm_kb", "peak RSS (VmHWM)", "kB"),
             ("rss_anon_kb", "  of which anonymous", "kB"),
-            ("rss_file_kb", "  of which file-backed", "kB")]
+            ("rss_file_kb", "  of which file-backed", "kB"),
+            ("dirty_kb", "private dirty", "kB")]
     kivrel, bare = results["kivrel"], results["bare"]
     first = " ".join([os.path.basename(args.kivrel)] + args.kivrel_arg)
     second = " ".join([os.path.basename(args.bare)] + args.bare_arg)

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <QAccessible>
 #include <QFileInfo>
 #include <QIcon>
@@ -49,6 +50,12 @@ void releaseStartMessages()
 
 int& beforeQt(int& argc)
 {
+    // The program's own code runs in one thread: Qt's helper threads need no malloc arenas of
+    // their own, each with pages of its own.
+    mallopt(M_ARENA_MAX, 1);
+    // There is no text input, so no input method to load, unless the user has chosen one.
+    if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
+        qputenv("QT_IM_MODULE", "none");
     qInstallMessageHandler(holdStartMessage);
     // Outside a desktop session Qt's D-Bus would launch a bus of its own and write its address
     // under the home folder; a program that keeps nothing must not.

@@ -1,0 +1,39 @@
+"""The input method is the user's choice: the program, having no text input, loads none of Qt's
+input-method plugins by itself, and loads the one the user has chosen with QT_IM_MODULE."""
+
+import os
+
+from kivrel import Program, check, run
+
+PLUGINS = "/platforminputcontexts/"
+
+# The user's setting of QT_IM_MODULE (None: not set), and the plugin the program must then load.
+CASES = [
+    (None, None),
+    ("compose", "libcomposeplatforminputcontextplugin.so"),
+]
+
+
+def input_method_plugins(pid):
+    with open(f"/proc/{pid}/maps") as maps:
+        return {os.path.basename(line.split()[-1]) for line in maps if PLUGINS in line}
+
+
+def make_test(setting, plugin):
+    def test():
+        env = {k: v for k, v in os.environ.items() if k != "QT_IM_MODULE"}
+        if setting is not None:
+            env["QT_IM_MODULE"] = setting
+        program = Program(env=env)
+        try:
+            loaded = input_method_plugins(program.pid)
+        finally:
+            program.kill()
+        expected = {plugin} if plugin else set()
+        check(loaded == expected, f"input-method plugins {sorted(loaded)}, expected {sorted(expected)}")
+    test.__name__ = f"QT_IM_MODULE {setting or 'not set'}"
+    return test
+
+
+if __name__ == "__main__":
+    run(*(make_test(setting, plugin) for setting, plugin in CASES))
