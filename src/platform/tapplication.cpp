@@ -54,10 +54,33 @@ int& beforeQt(int& argc)
     return argc;
 }
 
+// Qt takes options of its own from the command line (a caption, a window class, a style, a
+// layout direction, a geometry, another platform or display); the window is the program's alone,
+// so Qt is given the program's name and nothing after it.
+struct QtArguments
+{
+    int argc = 0;
+    char* argv[2] = { nullptr, nullptr };
+};
+
+QtArguments& qtArguments()
+{
+    static QtArguments arguments;
+    return arguments;
+}
+
+int& programNameOnly(int& argc, char** argv)
+{
+    QtArguments& arguments = qtArguments();
+    arguments.argc = argc > 0 ? 1 : 0;
+    arguments.argv[0] = argc > 0 ? argv[0] : nullptr;
+    return arguments.argc;
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(beforeQt(argc), argv)
+    : QApplication(programNameOnly(beforeQt(argc), argv), qtArguments().argv)
     , title(DefaultTitle(QFileInfo(applicationFilePath()).fileName()))
     , showRequest(TakeShowRequest(argc, argv))
 {

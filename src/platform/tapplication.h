@@ -18,7 +18,8 @@ public:
     enum TShowRequest { ShowNormal, ShowMaximized, ShowMinNoActive };
     Q_ENUM(TShowRequest)
 
-    // Takes the platform's own option "-showcmd maximized|minnoactive" out of the arguments.
+    // Takes the platform's own option "-showcmd maximized|minnoactive" out of the arguments. Qt
+    // is given none of them: its own options would change the program's window.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 

@@ -37,21 +37,27 @@ def xdotool(*args):
 class Program:
     """One run of the program, found by its process id among the window manager's clients."""
 
-    def __init__(self, *args, accessible=False, program=KIVREL, wrapper=(), env=None):
+    def __init__(self, *args, accessible=False, program=KIVREL, wrapper=(), env=None, stderr=None):
         """wrapper: a command that runs the program, such as a tracer; the window is then the one
-        with the caption, whichever process shows it."""
+        with the caption, whichever process shows it. stderr: as for subprocess.Popen."""
         env = dict(os.environ if env is None else env)
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.wrapped = bool(wrapper)
-        self.process = subprocess.Popen([*wrapper, program, *args], env=env)
-        self.x = display.Display()
-        self.root = self.x.screen().root
-        # A traced program starts slowly.
-        self.patience = 60.0 if wrapper else 10.0
-        self.window = wait_until(self._client_window, "the main window", self.patience)
-        self.pid = self._property(self.window, "_NET_WM_PID")[0]
-        wait_until(lambda: self.frame_extents() is not None, "the window's frame", self.patience)
+        self.process = subprocess.Popen([*wrapper, program, *args], env=env, stderr=stderr)
+        try:
+            self.x = display.Display()
+            self.root = self.x.screen().root
+            # A traced program starts slowly.
+            self.patience = 60.0 if wrapper else 10.0
+            self.window = wait_until(self._client_window, "the main window", self.patience)
+            self.pid = self._property(self.window, "_NET_WM_PID")[0]
+            wait_until(lambda: self.frame_extents() is not None, "the window's frame",
+                       self.patience)
+        except BaseException:
+            # A program without its window would outlive the test.
+            self.kill()
+            raise
 
     def atom(self, name):
         return self.x.intern_atom(name)
