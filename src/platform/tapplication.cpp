@@ -98,6 +98,10 @@ TApplication::TApplication(int& argc, char** argv)
     setApplicationName(title);
     // The application ends when its main form closes, not when its last window does.
     setQuitOnLastWindowClosed(false);
+    connect(&terminationSignals, &TerminationSignals::Received, this, [this] {
+        if (TForm* form = MainForm())
+            form->Close();
+    });
 }
 
 TApplication::~TApplication()
