@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QStringList>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -44,13 +46,32 @@ void releaseStartMessages()
     startMessages().clear();
 }
 
+// The user's session bus where systemd sessions keep it, found as D-Bus itself finds it: a socket
+// of the user's own in the runtime folder. Empty when there is none.
+QByteArray userBusAddress()
+{
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    if (folder.isEmpty())
+        return {};
+    const QByteArray path = folder + "/bus";
+    struct stat status = {};
+    if (::stat(path.constData(), &status) != 0 || !S_ISSOCK(status.st_mode)
+        || status.st_uid != ::getuid())
+        return {};
+    // An address writes every byte but [-0-9A-Za-z_/.*] as %XX.
+    return "unix:path=" + path.toPercentEncoding("/*", "~");
+}
+
 int& beforeQt(int& argc)
 {
     qInstallMessageHandler(holdStartMessage);
     // Outside a desktop session Qt's D-Bus would launch a bus of its own and write its address
-    // under the home folder; a program that keeps nothing must not.
-    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // under the home folder; a program that keeps nothing must not. The user's own bus, where
+    // screen readers find programs, is joined all the same.
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        const QByteArray userBus = userBusAddress();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", userBus.isEmpty() ? "disabled:" : userBus);
+    }
     return argc;
 }
 
