@@ -100,7 +100,8 @@ class Program:
         """Clicks the close box at the right end of the window manager's title bar."""
         x, y, width, _ = self.frame_geometry(window)
         top = self.frame_extents(window)[2]
-        xdotool("mousemove", "--sync", x + width - 11, y + top // 2, "click", "1")
+        self.move_pointer(x + width - 11, y + top // 2)
+        xdotool("click", "1")
 
     def wm_class(self):
         return self.window.get_wm_class()
@@ -171,8 +172,16 @@ class Program:
     def click(self, x, y, window=None):
         """Clicks at (x, y) of the client area."""
         left, top, _, _ = self.client_geometry(window)
-        xdotool("mousemove", "--sync", left + x, top + y, "click", "1")
+        self.move_pointer(left + x, top + y)
+        xdotool("click", "1")
         time.sleep(0.1)
+
+    def move_pointer(self, x, y):
+        """Moves the pointer to (x, y) of the screen and waits until it is there; xdotool's own
+        wait lasts 15 seconds when the pointer is there already."""
+        pointer = self.root.query_pointer()
+        if (pointer.root_x, pointer.root_y) != (x, y):
+            xdotool("mousemove", "--sync", x, y)
 
     def wait_exit(self, timeout=30.0):
         try:

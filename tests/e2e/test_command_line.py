@@ -6,7 +6,7 @@ import shutil
 import subprocess
 import tempfile
 
-from kivrel import CAPTION, Program, Screenshot, check, run, wait_until, xdotool
+from kivrel import CAPTION, Program, Screenshot, check, run, wait_until
 
 CLIENT = (274, 261)
 CLOSE = (218, 235)
@@ -16,7 +16,7 @@ def settled(program):
     """The window centred and active, and a picture of its client area, with the pointer away."""
     wait_until(program.is_centred, f"the frame {program.frame_geometry()} centred", 3)
     program.activate()
-    xdotool("mousemove", "--sync", 0, 0)
+    program.move_pointer(0, 0)
     x, y, width, height = program.client_geometry()
     return Screenshot().region(x, y, width, height)
 
