@@ -18,6 +18,8 @@
 #include <QPixmap>
 #include <QStringList>
 #include <runtime/exception.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +50,22 @@ void releaseStartMessages()
     startMessages().clear();
 }
 
+// The user's session bus where systemd sessions keep it, found as D-Bus itself finds it: a socket
+// of the user's own in the runtime folder. Empty when there is none.
+QByteArray userBusAddress()
+{
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    if (folder.isEmpty())
+        return {};
+    const QByteArray path = folder + "/bus";
+    struct stat status = {};
+    if (::stat(path.constData(), &status) != 0 || !S_ISSOCK(status.st_mode)
+        || status.st_uid != ::getuid())
+        return {};
+    // An address writes every byte but [-0-9A-Za-z_/.*] as %XX.
+    return "unix:path=" + path.toPercentEncoding("/*", "~");
+}
+
 int& beforeQt(int& argc)
 {
     // The program's own code runs in one thread: Qt's helper threads need no malloc arenas of
@@ -58,17 +76,43 @@ int& beforeQt(int& argc)
         qputenv("QT_IM_MODULE", "none");
     qInstallMessageHandler(holdStartMessage);
     // Outside a desktop session Qt's D-Bus would launch a bus of its own and write its address
-    // under the home folder; a program that keeps nothing must not.
-    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // under the home folder; a program that keeps nothing must not. The user's own bus, where
+    // screen readers find programs, is joined all the same.
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        const QByteArray userBus = userBusAddress();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", userBus.isEmpty() ? "disabled:" : userBus);
+    }
     ChoosePlatform();
     return argc;
+}
+
+// Qt takes options of its own from the command line (a caption, a window class, a style, a
+// layout direction, a geometry, another platform or display); the window is the program's alone,
+// so Qt is given the program's name and nothing after it.
+struct QtArguments
+{
+    int argc = 0;
+    char* argv[2] = { nullptr, nullptr };
+};
+
+QtArguments& qtArguments()
+{
+    static QtArguments arguments;
+    return arguments;
+}
+
+int& programNameOnly(int& argc, char** argv)
+{
+    QtArguments& arguments = qtArguments();
+    arguments.argc = argc > 0 ? 1 : 0;
+    arguments.argv[0] = argc > 0 ? argv[0] : nullptr;
+    return arguments.argc;
 }
 
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv, const char* const* mainIcon)
-    : QApplication(beforeQt(argc), argv)
+    : QApplication(programNameOnly(beforeQt(argc), argv), qtArguments().argv)
     , title(DefaultTitle(QFileInfo(applicationFilePath()).fileName()))
     , showRequest(TakeShowRequest(argc, argv))
 {
@@ -92,6 +136,10 @@ TApplication::TApplication(int& argc, char** argv, const char* const* mainIcon)
     ApplicationHooks::SetErrorHandler(
         [this](std::exception_ptr error) { HandleException(std::move(error)); });
     ApplicationHooks::SetHelpHandler([this](int context) { HelpContext(context); });
+    connect(&terminationSignals, &TerminationSignals::Received, this, [this] {
+        if (TForm* form = MainForm())
+            form->Close();
+    });
 }
 
 TApplication::~TApplication()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "terminationsignals.h"
 #include "tform.h"
 
 #include <exception>
@@ -8,7 +9,8 @@
 #include <vector>
 
 // The application object: owns the forms, shows the first one as the main form, runs the message
-// loop until the main form closes, and shows every error that escapes an event handler.
+// loop until the main form closes, and shows every error that escapes an event handler. A request
+// to end from outside (SIGTERM, SIGHUP, SIGINT) closes the main form as its close box does.
 class TApplication : public QApplication
 {
     Q_OBJECT
@@ -18,8 +20,9 @@ public:
     enum TShowRequest { ShowNormal, ShowMaximized, ShowMinNoActive };
     Q_ENUM(TShowRequest)
 
-    // Takes the platform's own option "-showcmd maximized|minnoactive" out of the arguments. The
-    // main icon, an XPM picture, is shown in the title bar of every window; without one, none is.
+    // Takes the platform's own option "-showcmd maximized|minnoactive" out of the arguments. Qt
+    // is given none of them: its own options would change the program's window. The main icon,
+    // an XPM picture, is shown in the title bar of every window; without one, none is.
     TApplication(int& argc, char** argv, const char* const* mainIcon = nullptr);
     ~TApplication() override;
 
@@ -63,6 +66,7 @@ private:
     std::vector<std::unique_ptr<TForm>> forms;
     QString title;
     TShowRequest showRequest = ShowNormal;
+    TerminationSignals terminationSignals;
 };
 
 // The one application object.

@@ -37,22 +37,28 @@ def xdotool(*args):
 class Program:
     """One run of the program, found by its process id among the window manager's clients."""
 
-    def __init__(self, *args, accessible=False, program=KIVREL, wrapper=(), env=None):
+    def __init__(self, *args, accessible=False, program=KIVREL, wrapper=(), env=None, stderr=None):
         """wrapper: a command that runs the program, such as a tracer; the window is then the one
-        with the caption, whichever process shows it."""
+        with the caption, whichever process shows it. stderr: as for subprocess.Popen."""
         env = dict(os.environ if env is None else env)
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.wrapped = bool(wrapper)
-        self.process = subprocess.Popen([*wrapper, program, *args], env=env)
-        self.x = display.Display()
-        self.root = self.x.screen().root
-        # A traced program starts slowly.
-        self.patience = 60.0 if wrapper else 10.0
-        self.window = wait_until(self._client_window, "the main window", self.patience)
-        self.pid = self._property(self.window, "_NET_WM_PID")[0]
-        if self.supports("_NET_FRAME_EXTENTS"):
-            wait_until(lambda: self.frame_extents() is not None, "the window's frame", self.patience)
+        self.process = subprocess.Popen([*wrapper, program, *args], env=env, stderr=stderr)
+        try:
+            self.x = display.Display()
+            self.root = self.x.screen().root
+            # A traced program starts slowly.
+            self.patience = 60.0 if wrapper else 10.0
+            self.window = wait_until(self._client_window, "the main window", self.patience)
+            self.pid = self._property(self.window, "_NET_WM_PID")[0]
+            if self.supports("_NET_FRAME_EXTENTS"):
+                wait_until(lambda: self.frame_extents() is not None, "the window's frame",
+                           self.patience)
+        except BaseException:
+            # A program without its window would outlive the test.
+            self.kill()
+            raise
 
     def atom(self, name):
         return self.x.intern_atom(name)
@@ -123,7 +129,8 @@ class Program:
         """Clicks the close box at the right end of the window manager's title bar."""
         x, y, width, _ = self.frame_geometry(window)
         top = self.frame_extents(window)[2]
-        xdotool("mousemove", "--sync", x + width - 11, y + top // 2, "click", "1")
+        self.move_pointer(x + width - 11, y + top // 2)
+        xdotool("click", "1")
 
     def wm_class(self):
         return self.window.get_wm_class()
@@ -194,8 +201,16 @@ class Program:
     def click(self, x, y, window=None):
         """Clicks at (x, y) of the client area."""
         left, top, _, _ = self.client_geometry(window)
-        xdotool("mousemove", "--sync", left + x, top + y, "click", "1")
+        self.move_pointer(left + x, top + y)
+        xdotool("click", "1")
         time.sleep(0.1)
+
+    def move_pointer(self, x, y):
+        """Moves the pointer to (x, y) of the screen and waits until it is there; xdotool's own
+        wait lasts 15 seconds when the pointer is there already."""
+        pointer = self.root.query_pointer()
+        if (pointer.root_x, pointer.root_y) != (x, y):
+            xdotool("mousemove", "--sync", x, y)
 
     def wait_exit(self, timeout=30.0):
         try:

@@ -1,4 +1,10 @@
-"""Every way to close the program ends it at once with exit status 0, in every state."""
+"""Every way to close the program ends it at once with exit status 0, in every state: the
+window's own, and the requests to end that come from outside (kill, the end of the session, a
+closed terminal, Ctrl+C in one)."""
+
+import os
+import signal
+import time
 
 from kivrel import Program, check, run, wait_until
 
@@ -7,15 +13,17 @@ GENERATE, SORT, CLOSE = (218, 116), (218, 149), (218, 235)
 
 
 def reach(program, state):
-    """Brings a fresh program into a state of the cycle, or with the message shown and dismissed."""
+    """Brings a fresh program into a state of the cycle, or with the message shown (and
+    dismissed)."""
     if state in ("drawn", "sorted"):
         program.click(*GENERATE)
     if state == "sorted":
         program.click(*SORT)
-    if state == "information dismissed":
+    if state.startswith("information"):
         program.keys("i")
         wait_until(lambda: any(title == "Informationen" for _, title in program.windows_of_process()),
                    "the information message")
+    if state == "information dismissed":
         program.keys("Escape")
         wait_until(lambda: all(title != "Informationen" for _, title in program.windows_of_process()),
                    "the message to be dismissed")
@@ -30,13 +38,20 @@ WAYS = {
     "the title bar's close box": lambda p: p.click_close_box(),
     "Alt+F4": lambda p: p.keys("alt+F4"),
     "the window menu's close item": lambda p: p.keys("alt+space", "c"),
+    "SIGTERM": lambda p: os.kill(p.process.pid, signal.SIGTERM),
+    "SIGHUP": lambda p: os.kill(p.process.pid, signal.SIGHUP),
+    "SIGINT": lambda p: os.kill(p.process.pid, signal.SIGINT),
 }
 
 CASES = [(way, "start") for way in WAYS] + [
     (way, state)
     for state in ("drawn", "sorted", "information dismissed")
     for way in ("the close button", "the title bar's close box", "Alt+F4")
-] + [("its mnemonic alone", "sorted"), ("its mnemonic with Alt", "information dismissed")]
+] + [("its mnemonic alone", "sorted"), ("its mnemonic with Alt", "information dismissed")] + [
+    (way, state)
+    for state in ("drawn", "sorted", "information open")
+    for way in ("SIGTERM", "SIGHUP", "SIGINT")
+]
 
 
 def make_test(way, state):
@@ -45,7 +60,8 @@ def make_test(way, state):
         try:
             program.activate()
             reach(program, state)
-            program.activate()
+            if state != "information open":
+                program.activate()
             WAYS[way](program)
             status = program.wait_exit(5)
             check(status == 0, f"exit status {status}")
@@ -55,5 +71,20 @@ def make_test(way, state):
     return test
 
 
+def test_a_hang_up_ignored_from_the_start_stays_ignored():
+    """As nohup starts a program: the closed terminal is not a request to end."""
+    program = Program(wrapper=["sh", "-c", 'trap "" HUP; exec "$0"'])
+    try:
+        os.kill(program.process.pid, signal.SIGHUP)
+        # A request that is taken ends the program within milliseconds.
+        time.sleep(0.5)
+        check(program.process.poll() is None, f"ended with status {program.process.poll()}")
+        os.kill(program.process.pid, signal.SIGTERM)
+        check(program.wait_exit(5) == 0, "exit status 0 at the next request")
+    finally:
+        program.kill()
+
+
 if __name__ == "__main__":
-    run(*(make_test(way, state) for way, state in CASES))
+    run(*(make_test(way, state) for way, state in CASES),
+        test_a_hang_up_ignored_from_the_start_stays_ignored)

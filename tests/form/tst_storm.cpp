@@ -145,7 +145,9 @@ int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
     TestStorm test;
-    QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     arguments << u"-maxwarnings"_s << u"0"_s;
     return QTest::qExec(&test, arguments);
 }
