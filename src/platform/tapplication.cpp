@@ -111,7 +111,8 @@ int& programNameOnly(int& argc, char** argv)
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv, const char* const* mainIcon)
+TApplication::TApplication(
+    int& argc, char** argv, const char* const* mainIcon, const QString& desktopEntry)
     : QApplication(programNameOnly(beforeQt(argc), argv), qtArguments().argv)
     , title(DefaultTitle(QFileInfo(applicationFilePath()).fileName()))
     , showRequest(TakeShowRequest(argc, argv))
@@ -129,8 +130,7 @@ TApplication::TApplication(int& argc, char** argv, const char* const* mainIcon)
         setWindowIcon(QIcon(QPixmap(mainIcon)));
     // The application's name, for the desktop: the X11 window class and the desktop entry.
     setApplicationName(title);
-    // The desktop entry's name, which a Wayland compositor matches with the window's app id.
-    setDesktopFileName(QStringLiteral(DESKTOP_ENTRY));
+    setDesktopFileName(desktopEntry);
     // The application ends when its main form closes, not when its last window does.
     setQuitOnLastWindowClosed(false);
     ApplicationHooks::SetErrorHandler(

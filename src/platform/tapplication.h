@@ -22,8 +22,10 @@ public:
 
     // Takes the platform's own option "-showcmd maximized|minnoactive" out of the arguments. Qt
     // is given none of them: its own options would change the program's window. The main icon,
-    // an XPM picture, is shown in the title bar of every window; without one, none is.
-    TApplication(int& argc, char** argv, const char* const* mainIcon = nullptr);
+    // an XPM picture, is shown in the title bar of every window; without one, none is. The
+    // desktop entry's name is what a Wayland compositor matches with the window's app id.
+    TApplication(int& argc, char** argv, const char* const* mainIcon = nullptr,
+        const QString& desktopEntry = {});
     ~TApplication() override;
 
     void Initialize() { }
