@@ -9,7 +9,8 @@ import time
 
 from Xlib import X, Xatom, display, error, protocol
 
-CAPTION = "Kivrel (V1.0)"
+from layout import CAPTION, MESSAGE_TITLE, centre
+
 KIVREL = os.environ.get("KIVREL", "build/bin/kivrel")
 
 
@@ -112,6 +113,24 @@ class Program:
                 result.append((window, self.title(window)))
         return result
 
+    def message(self):
+        """The information message's window, or None while it is not shown."""
+        return next((window for window, title in self.windows_of_process()
+                     if title == MESSAGE_TITLE), None)
+
+    def open_message(self):
+        """Opens the information message by its mnemonic; returns its window once it is active."""
+        self.activate()
+        self.keys("i")
+        window = wait_until(self.message, "the information message", self.patience)
+        wait_until(lambda: self.active_window() == window.id, "the message to be active",
+                   self.patience)
+        return window
+
+    def dismiss_message(self, key="Escape"):
+        self.keys(key)
+        wait_until(lambda: self.message() is None, f"{key} to dismiss the message", self.patience)
+
     def is_centred(self, window=None):
         """Whether the window's frame sits in the middle of the work area, to the pixel, each way
         it fits; each way it is larger, its top-left edge lies on the work area's."""
@@ -212,6 +231,10 @@ class Program:
         if (pointer.root_x, pointer.root_y) != (x, y):
             xdotool("mousemove", "--sync", x, y)
 
+    def click_on(self, control):
+        """Clicks the middle of a control of the main window, named as in the layout."""
+        self.click(*centre(control))
+
     def wait_exit(self, timeout=30.0):
         try:
             return self.process.wait(timeout)
@@ -244,7 +267,7 @@ class Accessible:
                 return app
         return None
 
-    def window(self, title="Kivrel (V1.0)"):
+    def window(self, title=CAPTION):
         for i in range(self.app.get_child_count()):
             child = self.app.get_child_at_index(i)
             if child.get_name() == title:

@@ -6,19 +6,16 @@ import os
 import re
 import tempfile
 
-from kivrel import KIVREL, Program, check, run, wait_until
+from kivrel import KIVREL, Program, check, run
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def play_session(program):
     program.activate()
-    program.keys("Return", "Tab", "Return", "i")
-    wait_until(lambda: any(title == "Informationen" for _, title in program.windows_of_process()),
-               "the information message", 30)
-    program.keys("Escape")
-    wait_until(lambda: all(title != "Informationen" for _, title in program.windows_of_process()),
-               "the message to be dismissed", 30)
+    program.keys("Return", "Tab", "Return")
+    program.open_message()
+    program.dismiss_message()
     program.activate()
     program.keys("alt+F4")
     return program.wait_exit(60)

@@ -6,31 +6,24 @@ import os
 import signal
 import time
 
-from kivrel import Program, check, run, wait_until
-
-# Button centres in the client area, from the window's layout.
-GENERATE, SORT, CLOSE = (218, 116), (218, 149), (218, 235)
+from kivrel import Program, check, run
 
 
 def reach(program, state):
     """Brings a fresh program into a state of the cycle, or with the message shown (and
     dismissed)."""
     if state in ("drawn", "sorted"):
-        program.click(*GENERATE)
+        program.click_on("BitBtnErzeugen")
     if state == "sorted":
-        program.click(*SORT)
+        program.click_on("BitBtnKivrel")
     if state.startswith("information"):
-        program.keys("i")
-        wait_until(lambda: any(title == "Informationen" for _, title in program.windows_of_process()),
-                   "the information message")
+        program.open_message()
     if state == "information dismissed":
-        program.keys("Escape")
-        wait_until(lambda: all(title != "Informationen" for _, title in program.windows_of_process()),
-                   "the message to be dismissed")
+        program.dismiss_message()
 
 
 WAYS = {
-    "the close button": lambda p: p.click(*CLOSE),
+    "the close button": lambda p: p.click_on("BitBtnSchliessen"),
     "Enter on the focused close button": lambda p: p.keys("shift+Tab", "Return"),
     "Space on the focused close button": lambda p: p.keys("shift+Tab", "space"),
     "its mnemonic with Alt": lambda p: p.keys("alt+s"),

@@ -4,15 +4,15 @@ kept (in KIVREL_SHOTS, or the working folder) to be looked at."""
 import os
 
 from kivrel import Program, Screenshot, check, run, wait_until
+from layout import CONTROLS
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
 NAVY, GREEN, BRIGHT_GREEN, MAROON = (0, 0, 128), (0, 128, 0), (0, 255, 0), (128, 0, 0)
-# Controls in the client area, from the window's layout.
-PANEL = (13, 13, 248, 46)
-UNSORTED_LABEL, SORTED_LABEL = (13, 85, 56, 12), (91, 85, 43, 12)
-UNSORTED, SORTED = (13, 104, 59, 144), (91, 104, 59, 144)
-GENERATE, SORT = (176, 104, 85, 24), (176, 137, 85, 24)
-INFORMATION, CLOSE = (176, 191, 85, 24), (176, 223, 85, 25)
+PANEL = CONTROLS["PnlUeberschrift"]
+UNSORTED_LABEL, SORTED_LABEL = CONTROLS["LblUnsortiert"], CONTROLS["LblSortiert"]
+UNSORTED, SORTED = CONTROLS["LstBoxUnsortiert"], CONTROLS["LstBoxSortiert"]
+GENERATE, SORT = CONTROLS["BitBtnErzeugen"], CONTROLS["BitBtnKivrel"]
+INFORMATION, CLOSE = CONTROLS["BitBtnInformation"], CONTROLS["BitBtnSchliessen"]
 
 
 class Window:
@@ -81,14 +81,14 @@ def test_the_window_at_start_after_a_draw_and_after_a_sort():
         check(not inner_text(start, SORT), "the greyed caption of Sortieren")
         check(inner_text(start, GENERATE), "the caption of Erzeugen")
 
-        program.click(GENERATE[0] + 42, GENERATE[1] + 12)
+        program.click_on("BitBtnErzeugen")
         drawn = wait_for(program, "drawn", lambda w: w.where(inner(UNSORTED), dark))
         check(drawn.count(SORT, {GREEN, BRIGHT_GREEN}) > 20, "the arrows are green when enabled")
         check(inner_text(drawn, SORT), "the caption of Sortieren once enabled")
         check(drawn.count(GENERATE, {GREEN, BRIGHT_GREEN}) == 0, "the greyed check mark")
         check(not drawn.where(inner(SORTED), dark), "the sorted list stays empty")
 
-        program.click(SORT[0] + 42, SORT[1] + 12)
+        program.click_on("BitBtnKivrel")
         sorted_ = wait_for(program, "sorted", lambda w: w.where(inner(SORTED), dark))
         check(sorted_.count(SORT, {GREEN, BRIGHT_GREEN}) == 0, "the arrows greyed again")
         # All ten lines show at once in each list: text reaches the tenth row.

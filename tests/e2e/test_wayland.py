@@ -16,9 +16,8 @@ import tempfile
 
 from Xlib import X
 
-from kivrel import CAPTION, KIVREL, Program, check, wait_until
-
-CLIENT = (274, 261)
+from kivrel import KIVREL, Program, check, wait_until
+from layout import CAPTION, CLIENT, WM_CLASS
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The desktop entry that the package installs, by its file name.
 ENTRIES = glob.glob(os.path.join(HERE, "..", "..", "packaging", "*.desktop"))
@@ -53,7 +52,7 @@ def test_a_wayland_session_with_xwayland_gets_the_x11_window():
           "a Wayland session with XWayland and no platform of the user's")
     program = Program()  # found among the X display's windows
     try:
-        check(program.wm_class() == ("kivrel", "Kivrel"), f"class {program.wm_class()}")
+        check(program.wm_class() == WM_CLASS, f"class {program.wm_class()}")
         check(program.client_geometry()[2:] == CLIENT, f"client area {program.client_geometry()}")
         # Not resizable by a drag, as X11 says it: a minimum of its size and a size step beyond any
         # screen. Weston ignores both, and a headless weston has no pointer to drag with.

@@ -1,9 +1,8 @@
 """The main window as a real window manager shows it: centred, not resizable by a drag, yet
 maximisable, and started maximised or minimised on request."""
 
-from kivrel import CAPTION, Program, Screenshot, check, wait_until, xdotool
-
-CLIENT = (274, 261)
+from kivrel import Program, Screenshot, check, wait_until, xdotool
+from layout import APPLICATION, CAPTION, CLIENT, WM_CLASS
 
 
 def test_opens_centred_with_its_name_and_icon():
@@ -13,7 +12,7 @@ def test_opens_centred_with_its_name_and_icon():
         wait_until(program.is_centred,
                    f"the frame {program.frame_geometry()} centred in {program.work_area()}", 3)
         check(program.title() == CAPTION, f"caption {program.title()!r}")
-        check(program.wm_class() == ("kivrel", "Kivrel"), f"class {program.wm_class()}")
+        check(program.wm_class() == WM_CLASS, f"class {program.wm_class()}")
         check((32, 32) in program.icon_sizes(), f"icon sizes {program.icon_sizes()}")
     finally:
         program.kill()
@@ -27,7 +26,7 @@ def test_the_taskbar_names_the_application_and_the_title_bar_the_caption():
                     program.text_property("WM_ICON_NAME"), program.title(),
                     program.text_property("WM_NAME"))
 
-        expected = ("Kivrel", "Kivrel", CAPTION, CAPTION)
+        expected = (APPLICATION, APPLICATION, CAPTION, CAPTION)
         check(names() == expected, f"at start {names()}")
         xdotool("windowminimize", program.window.id)
         wait_until(program.is_iconic, "the window to be minimised")
