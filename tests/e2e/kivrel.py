@@ -86,11 +86,20 @@ class Program:
                 pass
         return windows
 
-    def _client_window(self):
+    def _pids_and_titles(self):
+        """(window, process id, title) of each client. A client can vanish between the list and
+        the read, as a window of the previous run does while it closes: it is passed over."""
         for window in self._clients():
-            pid = self._property(window, "_NET_WM_PID")
-            ours = self.wrapped or (pid is not None and pid[0] == self.process.pid)
-            if ours and self.title(window) == CAPTION:
+            try:
+                pid = self._property(window, "_NET_WM_PID")
+                title = self.title(window)
+            except error.BadWindow:
+                continue
+            yield window, pid[0] if pid else None, title
+
+    def _client_window(self):
+        for window, pid, title in self._pids_and_titles():
+            if (self.wrapped or pid == self.process.pid) and title == CAPTION:
                 return window
         return None
 
@@ -106,12 +115,8 @@ class Program:
 
     def windows_of_process(self):
         """The window manager's clients that belong to this run, as (window, title)."""
-        result = []
-        for window in self._clients():
-            pid = self._property(window, "_NET_WM_PID")
-            if pid is not None and pid[0] == self.pid:
-                result.append((window, self.title(window)))
-        return result
+        return [(window, title) for window, pid, title in self._pids_and_titles()
+                if pid == self.pid]
 
     def message(self):
         """The information message's window, or None while it is not shown."""

@@ -1,6 +1,8 @@
 """The main window as a real window manager shows it: centred, not resizable by a drag, yet
 maximisable, and started maximised or minimised on request."""
 
+from Xlib import X
+
 from kivrel import Program, Screenshot, check, wait_until, xdotool
 from layout import APPLICATION, CAPTION, CLIENT, WM_CLASS
 
@@ -14,6 +16,22 @@ def test_opens_centred_with_its_name_and_icon():
         check(program.title() == CAPTION, f"caption {program.title()!r}")
         check(program.wm_class() == WM_CLASS, f"class {program.wm_class()}")
         check((32, 32) in program.icon_sizes(), f"icon sizes {program.icon_sizes()}")
+    finally:
+        program.kill()
+
+
+def test_a_client_gone_before_it_is_read_is_passed_over():
+    """A window of the previous run can vanish between the window manager's client list and the
+    read of its properties; the search for this run's windows passes over it."""
+    program = Program()
+    try:
+        gone = program.root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
+        gone.destroy()
+        listed = program._clients
+        program._clients = lambda: [gone, *listed()]
+        check(program._client_window() == program.window, "the main window behind a gone one")
+        check(program.windows_of_process() == [(program.window, CAPTION)],
+              f"this run's windows {program.windows_of_process()}")
     finally:
         program.kill()
 
@@ -104,7 +122,7 @@ def test_show_request_minnoactive():
 
 if __name__ == "__main__":
     from kivrel import run
-    run(test_opens_centred_with_its_name_and_icon,
+    run(test_opens_centred_with_its_name_and_icon, test_a_client_gone_before_it_is_read_is_passed_over,
         test_the_taskbar_names_the_application_and_the_title_bar_the_caption,
         test_a_drag_on_the_border_does_not_resize,
         test_maximise_keeps_the_controls_at_the_top_left_and_restores, test_show_request_maximized,
