@@ -8,6 +8,7 @@ from layout import CONTROLS
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
 NAVY, GREEN, BRIGHT_GREEN, MAROON = (0, 0, 128), (0, 128, 0), (0, 255, 0), (128, 0, 0)
+BLACK = (0, 0, 0)
 PANEL = CONTROLS["PnlUeberschrift"]
 UNSORTED_LABEL, SORTED_LABEL = CONTROLS["LblUnsortiert"], CONTROLS["LblSortiert"]
 UNSORTED, SORTED = CONTROLS["LstBoxUnsortiert"], CONTROLS["LstBoxSortiert"]
@@ -77,14 +78,15 @@ def test_the_window_at_start_after_a_draw_and_after_a_sort():
         check(start.count(SORT, {GREEN, BRIGHT_GREEN}) == 0, "the greyed arrows")
         check(start.count(INFORMATION, {NAVY, (0, 0, 255)}) > 20, "the question mark")
         check(start.count(CLOSE, {MAROON}) > 10, "the door")
-        # A greyed caption has no black letters; an enabled one has.
-        check(not inner_text(start, SORT), "the greyed caption of Sortieren")
-        check(inner_text(start, GENERATE), "the caption of Erzeugen")
+        # A greyed caption has neither dark letters nor a black underline; an enabled one has both.
+        check(caption(start, SORT) == (0, False),
+              f"the greyed caption of Sortieren: (rows, underlined) {caption(start, SORT)}")
+        check_caption(start, GENERATE, "Erzeugen")
 
         program.click_on("BitBtnErzeugen")
         drawn = wait_for(program, "drawn", lambda w: w.where(inner(UNSORTED), dark))
         check(drawn.count(SORT, {GREEN, BRIGHT_GREEN}) > 20, "the arrows are green when enabled")
-        check(inner_text(drawn, SORT), "the caption of Sortieren once enabled")
+        check_caption(drawn, SORT, "Sortieren once enabled")
         check(drawn.count(GENERATE, {GREEN, BRIGHT_GREEN}) == 0, "the greyed check mark")
         check(not drawn.where(inner(SORTED), dark), "the sorted list stays empty")
 
@@ -124,10 +126,27 @@ def test_the_default_frame_follows_the_focus():
         program.kill()
 
 
-def inner_text(window, rect):
-    """Black caption pixels right of the glyph."""
+def caption(window, rect):
+    """The caption right of a button's glyph and inside its focus frame, as (rows, underlined): how
+    many rows hold dark pixels of its letters, above the mnemonic underline where there is one; and
+    whether that underline shows, a run of black pixels in one row that starts under the first
+    letter. The letters are smoothed, so only the underline is black throughout."""
     x, y, width, height = rect
-    return [p for p in window.where((x + 30, y + 4, width - 34, height - 8), lambda p: p == (0, 0, 0))]
+    area = (x + 30, y + 5, width - 35, height - 10)
+    black = set(window.where(area, lambda p: p == BLACK))
+    runs = [(row, column) for column, row in black if (column + 1, row) in black]
+    underline_row, underline_start = max(runs, key=lambda run: (run[0], -run[1]),
+                                         default=(area[1] + area[3], None))
+    letters = [(column, row) for column, row in window.where(area, dark) if row < underline_row]
+    underlined = (bool(letters) and underline_start is not None
+                  and abs(underline_start - min(column for column, _ in letters)) <= 1)
+    return len({row for _, row in letters}), underlined
+
+
+def check_caption(window, rect, what):
+    rows, underlined = caption(window, rect)
+    check(rows >= 5, f"the letters of {what}: dark pixels in {rows} rows")
+    check(underlined, f"the underline under the first letter of {what}")
 
 
 def wait_for(program, name, predicate):
