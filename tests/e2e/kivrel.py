@@ -252,6 +252,13 @@ class Program:
             self.process.kill()
             self.process.wait()
 
+    # A run ends with the with-block that it is made in, whatever happens there.
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.kill()
+
 
 class Accessible:
     """The program as a screen reader reads it, over the accessibility bus (AT-SPI)."""

@@ -26,14 +26,11 @@ def test_writes_nothing_and_talks_only_to_the_x_server():
         log = os.path.join(folder, "strace.log")
         # Without a session bus, as outside a desktop session.
         env = {k: v for k, v in os.environ.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
-        program = Program(env=env, wrapper=[
+        with Program(env=env, wrapper=[
             "strace", "-f", "-qq", "-o", log, "-e",
             "trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,"
-            "socket,connect,bind,execve,fork,vfork,clone,clone3"])
-        try:
+            "socket,connect,bind,execve,fork,vfork,clone,clone3"]) as program:
             check(play_session(program) == 0, "exit status 0")
-        finally:
-            program.kill()
         calls = open(log).read().splitlines()
     display = os.environ["DISPLAY"].lstrip(":").split(".")[0]
     problems = []
@@ -58,15 +55,12 @@ def test_writes_nothing_and_talks_only_to_the_x_server():
 
 
 def test_memcheck_finds_no_error_and_no_leak():
-    program = Program(wrapper=[
+    with Program(wrapper=[
         "valgrind", "--error-exitcode=99", "--leak-check=full", "--errors-for-leak-kinds=definite",
         "--show-leak-kinds=definite", "--num-callers=30", "-q",
-        f"--suppressions={HERE}/valgrind.supp"])
-    try:
+        f"--suppressions={HERE}/valgrind.supp"]) as program:
         status = play_session(program)
         check(status == 0, f"valgrind's exit status {status}: errors or definite leaks")
-    finally:
-        program.kill()
 
 
 if __name__ == "__main__":

@@ -49,8 +49,7 @@ CASES = [(way, "start") for way in WAYS] + [
 
 def make_test(way, state):
     def test():
-        program = Program()
-        try:
+        with Program() as program:
             program.activate()
             reach(program, state)
             if state != "information open":
@@ -58,8 +57,6 @@ def make_test(way, state):
             WAYS[way](program)
             status = program.wait_exit(5)
             check(status == 0, f"exit status {status}")
-        finally:
-            program.kill()
     test.__name__ = f"{way}, {state}"
     return test
 

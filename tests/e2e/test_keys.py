@@ -55,7 +55,7 @@ def test_arrows_walk_over_all_controls():
 
 def test_typing_in_a_list_selects_a_line():
     program, reader = session(("alt+e", None, True, 10, 0))
-    try:
+    with program:
         x, y, width, height = CONTROLS["LstBoxUnsortiert"]
         program.click(x + width // 2, y + height - 8)  # the empty foot of the list
         wait_until(lambda: reader.focused() == "Unsortiert", "the clicked list to have the focus")
@@ -67,8 +67,6 @@ def test_typing_in_a_list_selects_a_line():
         line = reader.selected_line("Unsortiert")
         check(line == expected, f"typing {typed!r} in {lines} selected {line!r}")
         check(reader.sensitive("Sortieren"), "selecting a line changes nothing else")
-    finally:
-        program.kill()
 
 
 def test_modified_enter_esc_and_f1_do_nothing_and_alt_s_sorts():

@@ -17,8 +17,7 @@ COPIED = (RULE + b"\r\n" + MESSAGE_TITLE.encode() + b"\r\n" + RULE + b"\r\n" + T
 
 
 def test_ctrl_c_copies_the_message_as_plain_text():
-    program = Program()
-    try:
+    with Program() as program:
         program.open_message()
         program.keys("ctrl+c")
         copied = wait_until(lambda: subprocess.run(
@@ -26,13 +25,10 @@ def test_ctrl_c_copies_the_message_as_plain_text():
             capture_output=True).stdout, "text on the clipboard")
         check(copied == COPIED, f"clipboard holds {copied!r}")
         check(program.message() is not None, "copying leaves the message open")
-    finally:
-        program.kill()
 
 
 def test_message_is_modal_centred_and_dismissed_by_keys_and_close_box():
-    program = Program(accessible=True)
-    try:
+    with Program(accessible=True) as program:
         reader = Accessible(program)
         for dismiss in ("Escape", "Return", "close box"):
             window = program.open_message()
@@ -53,8 +49,6 @@ def test_message_is_modal_centred_and_dismissed_by_keys_and_close_box():
         program.activate()
         program.keys("alt+F4")
         check(program.wait_exit() == 0, "exit status 0")
-    finally:
-        program.kill()
 
 
 if __name__ == "__main__":

@@ -5,8 +5,7 @@ from layout import CAPTION
 
 
 def test_controls_and_lines_are_read_in_german_and_in_order():
-    program = Program(accessible=True)
-    try:
+    with Program(accessible=True) as program:
         reader = Accessible(program)
         check(reader.window().get_role_name() == "frame", reader.window().get_role_name())
         check(reader.controls() == [
@@ -25,8 +24,6 @@ def test_controls_and_lines_are_read_in_german_and_in_order():
         sorted_lines = wait_until(lambda: reader.lines("Sortiert"), "the sorted lines")
         check(sorted_lines == sorted(unsorted, key=int), f"{sorted_lines} sorts {unsorted}")
         check(reader.lines("Unsortiert") == unsorted, "the drawn order stays")
-    finally:
-        program.kill()
 
 
 if __name__ == "__main__":

@@ -45,8 +45,7 @@ def inner(rect):
 
 
 def test_the_window_at_start_after_a_draw_and_after_a_sort():
-    program = Program()
-    try:
+    with Program() as program:
         program.activate()
         start = Window(program, "start")
 
@@ -97,13 +96,10 @@ def test_the_window_at_start_after_a_draw_and_after_a_sort():
         for rect in (UNSORTED, SORTED):
             rows = {y for _, y in sorted_.where(inner(rect), dark)}
             check(max(rows) - rect[1] > 9 * 13, f"ten lines visible in the list at {rect}")
-    finally:
-        program.kill()
 
 
 def test_the_default_frame_follows_the_focus():
-    program = Program()
-    try:
+    with Program() as program:
         program.activate()
         buttons = {"Erzeugen": GENERATE, "Sortieren": SORT, "Information": INFORMATION,
                    "Schliessen": CLOSE}
@@ -122,8 +118,6 @@ def test_the_default_frame_follows_the_focus():
         wait_until(lambda: framed("frame-close") == ["Schliessen"], "the frame on Schließen", 3)
         program.keys("shift+Tab", "shift+Tab", "Return", "Tab")
         wait_until(lambda: framed("frame-sort") == ["Sortieren"], "the frame on Sortieren", 3)
-    finally:
-        program.kill()
 
 
 def caption(window, rect):
