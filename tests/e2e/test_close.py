@@ -63,16 +63,13 @@ def make_test(way, state):
 
 def test_a_hang_up_ignored_from_the_start_stays_ignored():
     """As nohup starts a program: the closed terminal is not a request to end."""
-    program = Program(wrapper=["sh", "-c", 'trap "" HUP; exec "$0"'])
-    try:
+    with Program(wrapper=["sh", "-c", 'trap "" HUP; exec "$0"']) as program:
         os.kill(program.process.pid, signal.SIGHUP)
         # A request that is taken ends the program within milliseconds.
         time.sleep(0.5)
         check(program.process.poll() is None, f"ended with status {program.process.poll()}")
         os.kill(program.process.pid, signal.SIGTERM)
         check(program.wait_exit(5) == 0, "exit status 0 at the next request")
-    finally:
-        program.kill()
 
 
 if __name__ == "__main__":
