@@ -85,10 +85,13 @@ void TestRuntime::clockSeedsAtDifferentMomentsDiffer()
     };
     QVERIFY(drawAfterSeed(early) != drawAfterSeed(late));
 
-    // Randomize takes such a seed: two calls at different moments start different sequences.
+    // Randomize replaces any seed with such a seed: after the same fixed seed, two calls at
+    // different moments start different sequences.
+    SetRandSeed(7);
     Randomize();
     const int first = Random(INT_MAX);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    SetRandSeed(7);
     Randomize();
     QVERIFY(Random(INT_MAX) != first);
 }

@@ -9,7 +9,8 @@ import time
 
 from Xlib import X, Xatom, display, error, protocol
 
-CAPTION = "Kivrel (V1.0)"
+from layout import CAPTION, MESSAGE_TITLE, centre
+
 KIVREL = os.environ.get("KIVREL", "build/bin/kivrel")
 
 
@@ -85,11 +86,20 @@ class Program:
                 pass
         return windows
 
-    def _client_window(self):
+    def _pids_and_titles(self):
+        """(window, process id, title) of each client. A client can vanish between the list and
+        the read, as a window of the previous run does while it closes: it is passed over."""
         for window in self._clients():
-            pid = self._property(window, "_NET_WM_PID")
-            ours = self.wrapped or (pid is not None and pid[0] == self.process.pid)
-            if ours and self.title(window) == CAPTION:
+            try:
+                pid = self._property(window, "_NET_WM_PID")
+                title = self.title(window)
+            except error.BadWindow:
+                continue
+            yield window, pid[0] if pid else None, title
+
+    def _client_window(self):
+        for window, pid, title in self._pids_and_titles():
+            if (self.wrapped or pid == self.process.pid) and title == CAPTION:
                 return window
         return None
 
@@ -105,12 +115,26 @@ class Program:
 
     def windows_of_process(self):
         """The window manager's clients that belong to this run, as (window, title)."""
-        result = []
-        for window in self._clients():
-            pid = self._property(window, "_NET_WM_PID")
-            if pid is not None and pid[0] == self.pid:
-                result.append((window, self.title(window)))
-        return result
+        return [(window, title) for window, pid, title in self._pids_and_titles()
+                if pid == self.pid]
+
+    def message(self):
+        """The information message's window, or None while it is not shown."""
+        return next((window for window, title in self.windows_of_process()
+                     if title == MESSAGE_TITLE), None)
+
+    def open_message(self):
+        """Opens the information message by its mnemonic; returns its window once it is active."""
+        self.activate()
+        self.keys("i")
+        window = wait_until(self.message, "the information message", self.patience)
+        wait_until(lambda: self.active_window() == window.id, "the message to be active",
+                   self.patience)
+        return window
+
+    def dismiss_message(self, key="Escape"):
+        self.keys(key)
+        wait_until(lambda: self.message() is None, f"{key} to dismiss the message", self.patience)
 
     def is_centred(self, window=None):
         """Whether the window's frame sits in the middle of the work area, to the pixel, each way
@@ -212,6 +236,10 @@ class Program:
         if (pointer.root_x, pointer.root_y) != (x, y):
             xdotool("mousemove", "--sync", x, y)
 
+    def click_on(self, control):
+        """Clicks the middle of a control of the main window, named as in the layout."""
+        self.click(*centre(control))
+
     def wait_exit(self, timeout=30.0):
         try:
             return self.process.wait(timeout)
@@ -223,6 +251,13 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+
+    # A run ends with the with-block that it is made in, whatever happens there.
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.kill()
 
 
 class Accessible:
@@ -244,7 +279,7 @@ class Accessible:
                 return app
         return None
 
-    def window(self, title="Kivrel (V1.0)"):
+    def window(self, title=CAPTION):
         for i in range(self.app.get_child_count()):
             child = self.app.get_child_at_index(i)
             if child.get_name() == title:

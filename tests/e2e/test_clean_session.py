@@ -6,19 +6,16 @@ import os
 import re
 import tempfile
 
-from kivrel import KIVREL, Program, check, run, wait_until
+from kivrel import KIVREL, Program, check, run
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def play_session(program):
     program.activate()
-    program.keys("Return", "Tab", "Return", "i")
-    wait_until(lambda: any(title == "Informationen" for _, title in program.windows_of_process()),
-               "the information message", 30)
-    program.keys("Escape")
-    wait_until(lambda: all(title != "Informationen" for _, title in program.windows_of_process()),
-               "the message to be dismissed", 30)
+    program.keys("Return", "Tab", "Return")
+    program.open_message()
+    program.dismiss_message()
     program.activate()
     program.keys("alt+F4")
     return program.wait_exit(60)
@@ -29,14 +26,11 @@ def test_writes_nothing_and_talks_only_to_the_x_server():
         log = os.path.join(folder, "strace.log")
         # Without a session bus, as outside a desktop session.
         env = {k: v for k, v in os.environ.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
-        program = Program(env=env, wrapper=[
+        with Program(env=env, wrapper=[
             "strace", "-f", "-qq", "-o", log, "-e",
             "trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,"
-            "socket,connect,bind,execve,fork,vfork,clone,clone3"])
-        try:
+            "socket,connect,bind,execve,fork,vfork,clone,clone3"]) as program:
             check(play_session(program) == 0, "exit status 0")
-        finally:
-            program.kill()
         calls = open(log).read().splitlines()
     display = os.environ["DISPLAY"].lstrip(":").split(".")[0]
     problems = []
@@ -61,15 +55,12 @@ def test_writes_nothing_and_talks_only_to_the_x_server():
 
 
 def test_memcheck_finds_no_error_and_no_leak():
-    program = Program(wrapper=[
+    with Program(wrapper=[
         "valgrind", "--error-exitcode=99", "--leak-check=full", "--errors-for-leak-kinds=definite",
         "--show-leak-kinds=definite", "--num-callers=30", "-q",
-        f"--suppressions={HERE}/valgrind.supp"])
-    try:
+        f"--suppressions={HERE}/valgrind.supp"]) as program:
         status = play_session(program)
         check(status == 0, f"valgrind's exit status {status}: errors or definite leaks")
-    finally:
-        program.kill()
 
 
 if __name__ == "__main__":

@@ -6,31 +6,24 @@ import os
 import signal
 import time
 
-from kivrel import Program, check, run, wait_until
-
-# Button centres in the client area, from the window's layout.
-GENERATE, SORT, CLOSE = (218, 116), (218, 149), (218, 235)
+from kivrel import Program, check, run
 
 
 def reach(program, state):
     """Brings a fresh program into a state of the cycle, or with the message shown (and
     dismissed)."""
     if state in ("drawn", "sorted"):
-        program.click(*GENERATE)
+        program.click_on("BitBtnErzeugen")
     if state == "sorted":
-        program.click(*SORT)
+        program.click_on("BitBtnKivrel")
     if state.startswith("information"):
-        program.keys("i")
-        wait_until(lambda: any(title == "Informationen" for _, title in program.windows_of_process()),
-                   "the information message")
+        program.open_message()
     if state == "information dismissed":
-        program.keys("Escape")
-        wait_until(lambda: all(title != "Informationen" for _, title in program.windows_of_process()),
-                   "the message to be dismissed")
+        program.dismiss_message()
 
 
 WAYS = {
-    "the close button": lambda p: p.click(*CLOSE),
+    "the close button": lambda p: p.click_on("BitBtnSchliessen"),
     "Enter on the focused close button": lambda p: p.keys("shift+Tab", "Return"),
     "Space on the focused close button": lambda p: p.keys("shift+Tab", "space"),
     "its mnemonic with Alt": lambda p: p.keys("alt+s"),
@@ -56,8 +49,7 @@ CASES = [(way, "start") for way in WAYS] + [
 
 def make_test(way, state):
     def test():
-        program = Program()
-        try:
+        with Program() as program:
             program.activate()
             reach(program, state)
             if state != "information open":
@@ -65,24 +57,19 @@ def make_test(way, state):
             WAYS[way](program)
             status = program.wait_exit(5)
             check(status == 0, f"exit status {status}")
-        finally:
-            program.kill()
     test.__name__ = f"{way}, {state}"
     return test
 
 
 def test_a_hang_up_ignored_from_the_start_stays_ignored():
     """As nohup starts a program: the closed terminal is not a request to end."""
-    program = Program(wrapper=["sh", "-c", 'trap "" HUP; exec "$0"'])
-    try:
+    with Program(wrapper=["sh", "-c", 'trap "" HUP; exec "$0"']) as program:
         os.kill(program.process.pid, signal.SIGHUP)
         # A request that is taken ends the program within milliseconds.
         time.sleep(0.5)
         check(program.process.poll() is None, f"ended with status {program.process.poll()}")
         os.kill(program.process.pid, signal.SIGTERM)
         check(program.wait_exit(5) == 0, "exit status 0 at the next request")
-    finally:
-        program.kill()
 
 
 if __name__ == "__main__":

@@ -6,10 +6,8 @@ import shutil
 import subprocess
 import tempfile
 
-from kivrel import CAPTION, Program, Screenshot, check, run, wait_until
-
-CLIENT = (274, 261)
-CLOSE = (218, 235)
+from kivrel import Program, Screenshot, check, run, wait_until
+from layout import CAPTION, CLIENT, WM_CLASS
 
 
 def settled(program):
@@ -23,7 +21,7 @@ def settled(program):
 
 def end(program):
     """Closes the program by its close button and returns its exit status and what it wrote."""
-    program.click(*CLOSE)
+    program.click_on("BitBtnSchliessen")
     status = program.wait_exit(10)
     return status, program.process.stderr.read()
 
@@ -51,41 +49,32 @@ def plain_run():
         with open(SHEET, "w") as file:
             file.write("* { background: red; color: yellow; font: 20px serif; }\n")
         subprocess.run(["convert", "-size", "16x16", "xc:red", ICON], check=True)
-        program = Program(stderr=subprocess.PIPE)
-        try:
+        with Program(stderr=subprocess.PIPE) as program:
             picture = settled(program)
             plain_run.result = (picture, end(program)[1])
-        finally:
-            program.kill()
     return plain_run.result
 
 
 def make_test(group):
     def test():
         picture, output = plain_run()
-        program = Program(*GROUPS[group], stderr=subprocess.PIPE)
-        try:
-            check(program.wm_class() == ("kivrel", "Kivrel"), f"class {program.wm_class()}")
+        with Program(*GROUPS[group], stderr=subprocess.PIPE) as program:
+            check(program.wm_class() == WM_CLASS, f"class {program.wm_class()}")
             check(program.client_geometry()[2:] == CLIENT,
                   f"client area {program.client_geometry()}")
             check(settled(program) == picture, "the window looks different")
             status, written = end(program)
             check(status == 0, f"exit status {status}")
             check(written == output, f"wrote {written!r}, not {output!r}")
-        finally:
-            program.kill()
     test.__name__ = f"the toolkit's options of {group} change nothing"
     return test
 
 
 def test_show_request_among_toolkit_options():
-    program = Program("-reverse", "-showcmd", "maximized", "-qwindowtitle", "Fremd")
-    try:
+    with Program("-reverse", "-showcmd", "maximized", "-qwindowtitle", "Fremd") as program:
         wait_until(lambda: program.frame_geometry() == program.work_area(),
                    "a maximised first window")
         check(program.title() == CAPTION, f"caption {program.title()!r}")
-    finally:
-        program.kill()
 
 
 if __name__ == "__main__":

@@ -29,8 +29,7 @@ def click_at(box):
 
 def reported_places_hit_the_controls(dpi):
     set_density(dpi)
-    program = Program(accessible=True)
-    try:
+    with Program(accessible=True) as program:
         reader = Accessible(program)
         window = reader.extents(reader.window())
         client = program.client_geometry()
@@ -67,8 +66,6 @@ def reported_places_hit_the_controls(dpi):
         click_at(reader.extents(reader.control("Sortieren")))
         wait_until(lambda: len(reader.lines("Sortiert")) == 10,
                    "a click at Sortieren's reported centre to sort")
-    finally:
-        program.kill()
 
 
 def at(dpi):

@@ -24,11 +24,8 @@ def make_test(setting, plugin):
         env = {k: v for k, v in os.environ.items() if k != "QT_IM_MODULE"}
         if setting is not None:
             env["QT_IM_MODULE"] = setting
-        program = Program(env=env)
-        try:
+        with Program(env=env) as program:
             loaded = input_method_plugins(program.pid)
-        finally:
-            program.kill()
         expected = {plugin} if plugin else set()
         check(loaded == expected, f"input-method plugins {sorted(loaded)}, expected {sorted(expected)}")
     test.__name__ = f"QT_IM_MODULE {setting or 'not set'}"

@@ -1,6 +1,7 @@
 """The keyboard model with real key presses, read back as a screen reader sees the window."""
 
 from kivrel import Accessible, Program, check, run, wait_until
+from layout import CAPTION, CONTROLS
 
 
 def expect(reader, focus, drawn, unsorted=None, sorted_=None, step=""):
@@ -47,15 +48,16 @@ def test_arrows_walk_over_all_controls():
                               ("Down", "Sortiert", True, 10, 0),   # inside the list
                               ("Tab", "Sortieren", True, 10, 0),
                               ("Tab Tab", "Schließen", True, 10, 0),
-                              ("Down", "Kivrel (V1.0)", True, 10, 0),  # the heading panel
+                              ("Down", CAPTION, True, 10, 0),  # the heading panel
                               ("Right", "Unsortiert", True, 10, 0))
     program.kill()
 
 
 def test_typing_in_a_list_selects_a_line():
     program, reader = session(("alt+e", None, True, 10, 0))
-    try:
-        program.click(42, 240)  # the empty foot of the unsorted list
+    with program:
+        x, y, width, height = CONTROLS["LstBoxUnsortiert"]
+        program.click(x + width // 2, y + height - 8)  # the empty foot of the list
         wait_until(lambda: reader.focused() == "Unsortiert", "the clicked list to have the focus")
         lines = reader.lines("Unsortiert")
         typed = lines[3]
@@ -65,8 +67,6 @@ def test_typing_in_a_list_selects_a_line():
         line = reader.selected_line("Unsortiert")
         check(line == expected, f"typing {typed!r} in {lines} selected {line!r}")
         check(reader.sensitive("Sortieren"), "selecting a line changes nothing else")
-    finally:
-        program.kill()
 
 
 def test_modified_enter_esc_and_f1_do_nothing_and_alt_s_sorts():

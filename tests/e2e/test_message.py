@@ -5,69 +5,50 @@ import os
 import subprocess
 
 from kivrel import Accessible, Program, Screenshot, check, run, wait_until
+from layout import CAPTION, MESSAGE_TITLE
 
-GENERATE = (218, 116)
 RULE = b"-" * 27
-TEXT = ("Kivrel (V1.0)\rDemonstrationsprogramm zum Kivrel-Sortieralgorithmus.\r\r"
+TEXT = (f"{CAPTION}\rDemonstrationsprogramm zum Kivrel-Sortieralgorithmus.\r\r"
         "Das Kivrel-Team, 2026\r\rDieses Programm ist Freeware.\r"
         "Es darf f\u00fcr private Zwecke frei kopiert\r"
         "und unver\u00e4ndert weitergegeben werden.\r\rKontakt: kivrel@example.org").encode()
-COPIED = (RULE + b"\r\nInformationen\r\n" + RULE + b"\r\n" + TEXT + b"\r\n" + RULE + b"\r\nOK   \r\n"
-          + RULE + b"\r\n")
-
-
-def message(program):
-    found = [window for window, title in program.windows_of_process() if title == "Informationen"]
-    return found[0] if found else None
-
-
-def open_message(program):
-    program.activate()
-    program.keys("i")
-    window = wait_until(lambda: message(program), "the information message")
-    wait_until(lambda: program.active_window() == window.id, "the message to be active")
-    return window
+COPIED = (RULE + b"\r\n" + MESSAGE_TITLE.encode() + b"\r\n" + RULE + b"\r\n" + TEXT + b"\r\n" + RULE
+          + b"\r\nOK   \r\n" + RULE + b"\r\n")
 
 
 def test_ctrl_c_copies_the_message_as_plain_text():
-    program = Program()
-    try:
-        open_message(program)
+    with Program() as program:
+        program.open_message()
         program.keys("ctrl+c")
         copied = wait_until(lambda: subprocess.run(
             ["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
             capture_output=True).stdout, "text on the clipboard")
         check(copied == COPIED, f"clipboard holds {copied!r}")
-        check(message(program) is not None, "copying leaves the message open")
-    finally:
-        program.kill()
+        check(program.message() is not None, "copying leaves the message open")
 
 
 def test_message_is_modal_centred_and_dismissed_by_keys_and_close_box():
-    program = Program(accessible=True)
-    try:
+    with Program(accessible=True) as program:
         reader = Accessible(program)
         for dismiss in ("Escape", "Return", "close box"):
-            window = open_message(program)
+            window = program.open_message()
             wait_until(lambda: program.is_centred(window),
                        f"the message centred, not at {program.frame_geometry(window)}", 3)
             if dismiss == "Escape":
                 Screenshot(save_as=os.environ.get("KIVREL_SHOTS", ".") + "/message.png")
                 # The main window takes no input while the message is shown.
-                program.click(*GENERATE)
-                check(message(program) is not None, "the message stays")
+                program.click_on("BitBtnErzeugen")
+                check(program.message() is not None, "the message stays")
             if dismiss == "close box":
                 program.click_close_box(window)
             else:
                 program.keys(dismiss)
-            wait_until(lambda: message(program) is None, f"{dismiss} to dismiss the message")
+            wait_until(lambda: program.message() is None, f"{dismiss} to dismiss the message")
         check(not reader.sensitive("Sortieren") and reader.lines("Unsortiert") == [],
               "the click on the main window while the message showed did nothing")
         program.activate()
         program.keys("alt+F4")
         check(program.wait_exit() == 0, "exit status 0")
-    finally:
-        program.kill()
 
 
 if __name__ == "__main__":

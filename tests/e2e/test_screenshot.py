@@ -4,15 +4,16 @@ kept (in KIVREL_SHOTS, or the working folder) to be looked at."""
 import os
 
 from kivrel import Program, Screenshot, check, run, wait_until
+from layout import CONTROLS
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
 NAVY, GREEN, BRIGHT_GREEN, MAROON = (0, 0, 128), (0, 128, 0), (0, 255, 0), (128, 0, 0)
-# Controls in the client area, from the window's layout.
-PANEL = (13, 13, 248, 46)
-UNSORTED_LABEL, SORTED_LABEL = (13, 85, 56, 12), (91, 85, 43, 12)
-UNSORTED, SORTED = (13, 104, 59, 144), (91, 104, 59, 144)
-GENERATE, SORT = (176, 104, 85, 24), (176, 137, 85, 24)
-INFORMATION, CLOSE = (176, 191, 85, 24), (176, 223, 85, 25)
+BLACK = (0, 0, 0)
+PANEL = CONTROLS["PnlUeberschrift"]
+UNSORTED_LABEL, SORTED_LABEL = CONTROLS["LblUnsortiert"], CONTROLS["LblSortiert"]
+UNSORTED, SORTED = CONTROLS["LstBoxUnsortiert"], CONTROLS["LstBoxSortiert"]
+GENERATE, SORT = CONTROLS["BitBtnErzeugen"], CONTROLS["BitBtnKivrel"]
+INFORMATION, CLOSE = CONTROLS["BitBtnInformation"], CONTROLS["BitBtnSchliessen"]
 
 
 class Window:
@@ -44,8 +45,7 @@ def inner(rect):
 
 
 def test_the_window_at_start_after_a_draw_and_after_a_sort():
-    program = Program()
-    try:
+    with Program() as program:
         program.activate()
         start = Window(program, "start")
 
@@ -77,31 +77,29 @@ def test_the_window_at_start_after_a_draw_and_after_a_sort():
         check(start.count(SORT, {GREEN, BRIGHT_GREEN}) == 0, "the greyed arrows")
         check(start.count(INFORMATION, {NAVY, (0, 0, 255)}) > 20, "the question mark")
         check(start.count(CLOSE, {MAROON}) > 10, "the door")
-        # A greyed caption has no black letters; an enabled one has.
-        check(not inner_text(start, SORT), "the greyed caption of Sortieren")
-        check(inner_text(start, GENERATE), "the caption of Erzeugen")
+        # A greyed caption has neither dark letters nor a black underline; an enabled one has both.
+        check(caption(start, SORT) == (0, False),
+              f"the greyed caption of Sortieren: (rows, underlined) {caption(start, SORT)}")
+        check_caption(start, GENERATE, "Erzeugen")
 
-        program.click(GENERATE[0] + 42, GENERATE[1] + 12)
+        program.click_on("BitBtnErzeugen")
         drawn = wait_for(program, "drawn", lambda w: w.where(inner(UNSORTED), dark))
         check(drawn.count(SORT, {GREEN, BRIGHT_GREEN}) > 20, "the arrows are green when enabled")
-        check(inner_text(drawn, SORT), "the caption of Sortieren once enabled")
+        check_caption(drawn, SORT, "Sortieren once enabled")
         check(drawn.count(GENERATE, {GREEN, BRIGHT_GREEN}) == 0, "the greyed check mark")
         check(not drawn.where(inner(SORTED), dark), "the sorted list stays empty")
 
-        program.click(SORT[0] + 42, SORT[1] + 12)
+        program.click_on("BitBtnKivrel")
         sorted_ = wait_for(program, "sorted", lambda w: w.where(inner(SORTED), dark))
         check(sorted_.count(SORT, {GREEN, BRIGHT_GREEN}) == 0, "the arrows greyed again")
         # All ten lines show at once in each list: text reaches the tenth row.
         for rect in (UNSORTED, SORTED):
             rows = {y for _, y in sorted_.where(inner(rect), dark)}
             check(max(rows) - rect[1] > 9 * 13, f"ten lines visible in the list at {rect}")
-    finally:
-        program.kill()
 
 
 def test_the_default_frame_follows_the_focus():
-    program = Program()
-    try:
+    with Program() as program:
         program.activate()
         buttons = {"Erzeugen": GENERATE, "Sortieren": SORT, "Information": INFORMATION,
                    "Schliessen": CLOSE}
@@ -120,14 +118,29 @@ def test_the_default_frame_follows_the_focus():
         wait_until(lambda: framed("frame-close") == ["Schliessen"], "the frame on Schließen", 3)
         program.keys("shift+Tab", "shift+Tab", "Return", "Tab")
         wait_until(lambda: framed("frame-sort") == ["Sortieren"], "the frame on Sortieren", 3)
-    finally:
-        program.kill()
 
 
-def inner_text(window, rect):
-    """Black caption pixels right of the glyph."""
+def caption(window, rect):
+    """The caption right of a button's glyph and inside its focus frame, as (rows, underlined): how
+    many rows hold dark pixels of its letters, above the mnemonic underline where there is one; and
+    whether that underline shows, a run of black pixels in one row that starts under the first
+    letter. The letters are smoothed, so only the underline is black throughout."""
     x, y, width, height = rect
-    return [p for p in window.where((x + 30, y + 4, width - 34, height - 8), lambda p: p == (0, 0, 0))]
+    area = (x + 30, y + 5, width - 35, height - 10)
+    black = set(window.where(area, lambda p: p == BLACK))
+    runs = [(row, column) for column, row in black if (column + 1, row) in black]
+    underline_row, underline_start = max(runs, key=lambda run: (run[0], -run[1]),
+                                         default=(area[1] + area[3], None))
+    letters = [(column, row) for column, row in window.where(area, dark) if row < underline_row]
+    underlined = (bool(letters) and underline_start is not None
+                  and abs(underline_start - min(column for column, _ in letters)) <= 1)
+    return len({row for _, row in letters}), underlined
+
+
+def check_caption(window, rect, what):
+    rows, underlined = caption(window, rect)
+    check(rows >= 5, f"the letters of {what}: dark pixels in {rows} rows")
+    check(underlined, f"the underline under the first letter of {what}")
 
 
 def wait_for(program, name, predicate):

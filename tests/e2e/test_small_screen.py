@@ -2,21 +2,18 @@
 and otherwise keep their top-left corner on the screen, so that their title bars can be grabbed."""
 
 from kivrel import Program, check, run, wait_until, xdotool
-from test_message import message, open_message
 
 
 def test_the_window_and_its_message_keep_their_title_bars_on_the_screen():
-    program = Program()
-    try:
+    with Program() as program:
         ax, ay, aw, ah = program.work_area()
         check(program.frame_geometry()[3] > ah, "the screen is lower than the window")
         wait_until(program.is_centred, f"the frame {program.frame_geometry()} placed in "
                    f"{program.work_area()}", 3)
-        window = open_message(program)
+        window = program.open_message()
         wait_until(lambda: program.is_centred(window),
                    f"the message {program.frame_geometry(window)} placed", 3)
-        program.keys("Escape")
-        wait_until(lambda: message(program) is None, "the message to close")
+        program.dismiss_message()
 
         # The title bar can be grabbed and the window dragged by it.
         x, y, width, _ = program.frame_geometry()
@@ -26,8 +23,6 @@ def test_the_window_and_its_message_keep_their_title_bars_on_the_screen():
         xdotool("mousemove", "--sync", x + width // 3 + 20, y + top // 2 + 15, "mouseup", "1")
         wait_until(lambda: program.frame_geometry()[:2] == (x + 20, y + 15),
                    f"a drag on the title bar to move the window, now at {program.frame_geometry()}")
-    finally:
-        program.kill()
 
 
 if __name__ == "__main__":

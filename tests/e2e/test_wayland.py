@@ -16,9 +16,8 @@ import tempfile
 
 from Xlib import X
 
-from kivrel import CAPTION, KIVREL, Program, check, wait_until
-
-CLIENT = (274, 261)
+from kivrel import KIVREL, Program, check, wait_until
+from layout import CAPTION, CLIENT, WM_CLASS
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The desktop entry that the package installs, by its file name.
 ENTRIES = glob.glob(os.path.join(HERE, "..", "..", "packaging", "*.desktop"))
@@ -51,9 +50,8 @@ def test_a_wayland_session_with_xwayland_gets_the_x11_window():
     check(os.environ.get("XDG_SESSION_TYPE") == "wayland" and os.environ.get("WAYLAND_DISPLAY")
           and os.environ.get("DISPLAY") and not os.environ.get("QT_QPA_PLATFORM"),
           "a Wayland session with XWayland and no platform of the user's")
-    program = Program()  # found among the X display's windows
-    try:
-        check(program.wm_class() == ("kivrel", "Kivrel"), f"class {program.wm_class()}")
+    with Program() as program:  # found among the X display's windows
+        check(program.wm_class() == WM_CLASS, f"class {program.wm_class()}")
         check(program.client_geometry()[2:] == CLIENT, f"client area {program.client_geometry()}")
         # Not resizable by a drag, as X11 says it: a minimum of its size and a size step beyond any
         # screen. Weston ignores both, and a headless weston has no pointer to drag with.
@@ -77,8 +75,6 @@ def test_a_wayland_session_with_xwayland_gets_the_x11_window():
         check(0 <= client[0] - x <= inset.x and 0 <= client[1] - y <= inset.y,
               f"client area at {client}, asked for {x}, {y}, frame inset {inset.x}, {inset.y}")
         screenshot("test_wayland_xwayland.png")
-    finally:
-        program.kill()
 
 
 def run_on_wayland(env):

@@ -1,33 +1,43 @@
 """The main window as a real window manager shows it: centred, not resizable by a drag, yet
 maximisable, and started maximised or minimised on request."""
 
-from kivrel import CAPTION, Program, Screenshot, check, wait_until, xdotool
+from Xlib import X
 
-CLIENT = (274, 261)
+from kivrel import Program, Screenshot, check, wait_until, xdotool
+from layout import APPLICATION, CAPTION, CLIENT, WM_CLASS
 
 
 def test_opens_centred_with_its_name_and_icon():
-    program = Program()
-    try:
+    with Program() as program:
         check(program.client_geometry()[2:] == CLIENT, f"client area {program.client_geometry()}")
         wait_until(program.is_centred,
                    f"the frame {program.frame_geometry()} centred in {program.work_area()}", 3)
         check(program.title() == CAPTION, f"caption {program.title()!r}")
-        check(program.wm_class() == ("kivrel", "Kivrel"), f"class {program.wm_class()}")
+        check(program.wm_class() == WM_CLASS, f"class {program.wm_class()}")
         check((32, 32) in program.icon_sizes(), f"icon sizes {program.icon_sizes()}")
-    finally:
-        program.kill()
+
+
+def test_a_client_gone_before_it_is_read_is_passed_over():
+    """A window of the previous run can vanish between the window manager's client list and the
+    read of its properties; the search for this run's windows passes over it."""
+    with Program() as program:
+        gone = program.root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
+        gone.destroy()
+        listed = program._clients
+        program._clients = lambda: [gone, *listed()]
+        check(program._client_window() == program.window, "the main window behind a gone one")
+        check(program.windows_of_process() == [(program.window, CAPTION)],
+              f"this run's windows {program.windows_of_process()}")
 
 
 def test_the_taskbar_names_the_application_and_the_title_bar_the_caption():
-    program = Program()
-    try:
+    with Program() as program:
         def names():
             return (program.text_property("_NET_WM_ICON_NAME"),
                     program.text_property("WM_ICON_NAME"), program.title(),
                     program.text_property("WM_NAME"))
 
-        expected = ("Kivrel", "Kivrel", CAPTION, CAPTION)
+        expected = (APPLICATION, APPLICATION, CAPTION, CAPTION)
         check(names() == expected, f"at start {names()}")
         xdotool("windowminimize", program.window.id)
         wait_until(program.is_iconic, "the window to be minimised")
@@ -35,13 +45,10 @@ def test_the_taskbar_names_the_application_and_the_title_bar_the_caption():
         program.activate()
         wait_until(lambda: not program.is_iconic(), "the window to be restored")
         check(names() == expected, f"restored {names()}")
-    finally:
-        program.kill()
 
 
 def test_a_drag_on_the_border_does_not_resize():
-    program = Program()
-    try:
+    with Program() as program:
         program.activate()
         x, y, width, height = program.frame_geometry()
         # The bottom-right corner of the frame, where a drag resizes.
@@ -54,13 +61,10 @@ def test_a_drag_on_the_border_does_not_resize():
                    f"the size to stay {CLIENT}, not {program.client_geometry()[2:]}", 2)
         hints = program.normal_hints()
         check((hints.min_width, hints.min_height) == CLIENT, "minimum size")
-    finally:
-        program.kill()
 
 
 def test_maximise_keeps_the_controls_at_the_top_left_and_restores():
-    program = Program()
-    try:
+    with Program() as program:
         program.activate()
         x, y, width, height = program.client_geometry()
         before = Screenshot().region(x, y, width, height)
@@ -76,36 +80,28 @@ def test_maximise_keeps_the_controls_at_the_top_left_and_restores():
         wait_until(lambda: program.client_geometry()[2:] == CLIENT, "the restored size")
         wait_until(program.is_centred,
                    "the restored window to be centred again", 3)
-    finally:
-        program.kill()
 
 
 def test_show_request_maximized():
-    program = Program("-showcmd", "maximized")
-    try:
+    with Program("-showcmd", "maximized") as program:
         wait_until(lambda: program.frame_geometry() == program.work_area(),
                    "a maximised first window")
         program.set_maximized(False)
         wait_until(lambda: program.client_geometry()[2:] == CLIENT, "the restored size")
         wait_until(program.is_centred,
                    f"the restored window centred, at {program.frame_geometry()}", 3)
-    finally:
-        program.kill()
 
 
 def test_show_request_minnoactive():
-    program = Program("-showcmd", "minnoactive")
-    try:
+    with Program("-showcmd", "minnoactive") as program:
         wait_until(program.is_iconic, "an iconified first window")
         check(program.active_window() != program.window.id, "the minimised window is not active")
         check(program.client_geometry()[2:] == CLIENT, "its size")
-    finally:
-        program.kill()
 
 
 if __name__ == "__main__":
     from kivrel import run
-    run(test_opens_centred_with_its_name_and_icon,
+    run(test_opens_centred_with_its_name_and_icon, test_a_client_gone_before_it_is_read_is_passed_over,
         test_the_taskbar_names_the_application_and_the_title_bar_the_caption,
         test_a_drag_on_the_border_does_not_resize,
         test_maximise_keeps_the_controls_at_the_top_left_and_restores, test_show_request_maximized,

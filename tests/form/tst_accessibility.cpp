@@ -4,11 +4,26 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A shown list of its own with the lines 7, 8 and 9.
+std::unique_ptr<TListBox> shownList()
+{
+    auto list = std::make_unique<TListBox>();
+    for (const QString& line : { u"7"_s, u"8"_s, u"9"_s })
+        list->Items().Add(line);
+    list->show();
+    return list;
+}
+
+} // namespace
+
 class TestAccessibility : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cleanup() { KIVREL_VERIFY_NO_WINDOW_LEFT(); }
     void controlsHaveGermanNames_data();
     void controlsHaveGermanNames();
     void listLinesAreReadInOrder();
@@ -74,11 +89,8 @@ void TestAccessibility::listLinesAreReadInOrder()
 // and is invalid once its own line is gone, never another line's.
 void TestAccessibility::listLinesFollowTheListsChanges()
 {
-    TListBox list;
-    for (const QString& line : { u"7"_s, u"8"_s, u"9"_s })
-        list.Items().Add(line);
-    list.show();
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
+    const auto list = shownList();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list.get());
     QAccessibleInterface* second = accessible->child(1);
     QCOMPARE(accessible->child(1), second);
     QCOMPARE(accessible->indexOfChild(second), 1);
@@ -86,7 +98,7 @@ void TestAccessibility::listLinesFollowTheListsChanges()
     const QAccessible::Id secondId = QAccessible::uniqueId(second);
     const QAccessible::Id firstId = QAccessible::uniqueId(accessible->child(0));
 
-    delete list.takeItem(0);
+    delete list->takeItem(0);
     QCOMPARE(accessible->childCount(), 2);
     QCOMPARE(accessible->child(0), second);
     QCOMPARE(accessible->indexOfChild(second), 0);
@@ -94,8 +106,8 @@ void TestAccessibility::listLinesFollowTheListsChanges()
     QAccessibleInterface* first = QAccessible::accessibleInterface(firstId);
     QVERIFY(!first || !first->isValid());
 
-    list.Clear();
-    list.Items().Add(u"5"_s);
+    list->Clear();
+    list->Items().Add(u"5"_s);
     QCOMPARE(accessible->childCount(), 1);
     QCOMPARE(accessible->child(0)->text(QAccessible::Name), u"5"_s);
     QCOMPARE(accessible->child(1), nullptr);
@@ -105,11 +117,8 @@ void TestAccessibility::listLinesFollowTheListsChanges()
 
 void TestAccessibility::listLinesShowAndTakeTheSelection()
 {
-    TListBox list;
-    for (const QString& line : { u"7"_s, u"8"_s, u"9"_s })
-        list.Items().Add(line);
-    list.show();
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
+    const auto list = shownList();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list.get());
     const auto selected = [&] {
         QList<int> rows;
         for (int i = 0; i < accessible->childCount(); ++i) {
@@ -120,7 +129,7 @@ void TestAccessibility::listLinesShowAndTakeTheSelection()
     };
     QCOMPARE(selected(), QList<int>());
 
-    list.setCurrentRow(2);
+    list->setCurrentRow(2);
     QCOMPARE(selected(), QList<int> { 2 });
     QVERIFY(accessible->child(2)->state().focused);
     QCOMPARE(accessible->tableInterface()->selectedRows(), QList<int> { 2 });
@@ -128,7 +137,7 @@ void TestAccessibility::listLinesShowAndTakeTheSelection()
     QAccessibleActionInterface* first = accessible->child(0)->actionInterface();
     first->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(selected(), QList<int> { 0 });
-    QCOMPARE(list.currentRow(), 0);
+    QCOMPARE(list->currentRow(), 0);
     first->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(selected(), QList<int>());
 }

@@ -1,45 +1,8 @@
 #include "formfixture.h"
 
 #include <algorithm>
-#include <platform/messagebox.h>
+#include <runtime/runtime.h>
 #include <set>
-
-namespace {
-
-enum class State { Start, Drawn, Sorted };
-
-// Checks everything that the cycle's state consists of: the two buttons, the two lists, Zahlen.
-void verifyState(const TForm1& form, State state)
-{
-    const bool drawn = state == State::Drawn;
-    QCOMPARE(form.BitBtnErzeugen->isEnabled(), !drawn);
-    QCOMPARE(form.BitBtnKivrel->isEnabled(), drawn);
-    const QStringList unsorted = lines(form.LstBoxUnsortiert);
-    const QStringList sorted = lines(form.LstBoxSortiert);
-    QCOMPARE(form.Numbers().size(), std::size_t(10));
-    switch (state) {
-    case State::Start:
-        QVERIFY(unsorted.isEmpty());
-        QVERIFY(sorted.isEmpty());
-        QCOMPARE(form.Numbers(), std::vector<std::int32_t>(10, 0));
-        break;
-    case State::Drawn:
-        QCOMPARE(unsorted, numberLines(form.Numbers()));
-        QVERIFY(sorted.isEmpty());
-        break;
-    case State::Sorted: {
-        QCOMPARE(sorted, numberLines(form.Numbers()));
-        QVERIFY(std::is_sorted(form.Numbers().begin(), form.Numbers().end()));
-        QStringList sortedAgain = unsorted;
-        std::sort(sortedAgain.begin(), sortedAgain.end(),
-            [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-        QCOMPARE(sorted, sortedAgain);
-        break;
-    }
-    }
-}
-
-} // namespace
 
 class TestCycle : public QObject
 {
@@ -58,28 +21,27 @@ private slots:
 
 void TestCycle::cleanup()
 {
-    MessageBox::SetAnswerer({});
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestCycle::commandsAlternate_data()
 {
     QTest::addColumn<QString>("clicks"); // e: generate, s: sort
-    QTest::addColumn<int>("state");
-    QTest::newRow("start") << u""_qs << int(State::Start);
-    QTest::newRow("start, generate: drawn") << u"e"_qs << int(State::Drawn);
-    QTest::newRow("drawn, sort: sorted") << u"es"_qs << int(State::Sorted);
-    QTest::newRow("sorted, generate: drawn again") << u"ese"_qs << int(State::Drawn);
-    QTest::newRow("two full cycles") << u"eses"_qs << int(State::Sorted);
-    QTest::newRow("sort at start does nothing") << u"s"_qs << int(State::Start);
-    QTest::newRow("generate twice: the second is refused") << u"ee"_qs << int(State::Drawn);
-    QTest::newRow("sort twice: the second is refused") << u"ess"_qs << int(State::Sorted);
+    QTest::addColumn<QString>("state");
+    QTest::newRow("start") << u""_qs << u"start"_qs;
+    QTest::newRow("start, generate: drawn") << u"e"_qs << u"drawn"_qs;
+    QTest::newRow("drawn, sort: sorted") << u"es"_qs << u"sorted"_qs;
+    QTest::newRow("sorted, generate: drawn again") << u"ese"_qs << u"drawn"_qs;
+    QTest::newRow("two full cycles") << u"eses"_qs << u"sorted"_qs;
+    QTest::newRow("sort at start does nothing") << u"s"_qs << u"start"_qs;
+    QTest::newRow("generate twice: the second is refused") << u"ee"_qs << u"drawn"_qs;
+    QTest::newRow("sort twice: the second is refused") << u"ess"_qs << u"sorted"_qs;
 }
 
 void TestCycle::commandsAlternate()
 {
     QFETCH(QString, clicks);
-    QFETCH(int, state);
+    QFETCH(QString, state);
     auto form = createForm();
     form->show();
     std::vector<std::int32_t> before;
@@ -95,7 +57,7 @@ void TestCycle::commandsAlternate()
             QCOMPARE(lines(form->LstBoxUnsortiert), unsortedBefore);
         }
     }
-    verifyState(*form, State(state));
+    QCOMPARE(cycleState(*form), state);
 }
 
 void TestCycle::sortKeepsTheDrawnOrderInTheUnsortedList()
@@ -136,11 +98,15 @@ void TestCycle::everyDrawIsInOneToHundred()
     QVERIFY(duplicateSeen);
 }
 
+// Each form stands for a fresh program, whose generator starts from the same fixed seed: only
+// FormCreate's seed from the clock makes the two draws differ.
 void TestCycle::runsDrawDifferentNumbers()
 {
+    SetRandSeed(1);
     auto first = createForm();
     first->BitBtnErzeugen->click();
     QTest::qWait(2);
+    SetRandSeed(1);
     auto second = createForm();
     second->BitBtnErzeugen->click();
     QVERIFY(first->Numbers() != second->Numbers());
@@ -150,18 +116,13 @@ void TestCycle::refusedLineStopsTheDraw()
 {
     auto form = createForm();
     form->show();
-    QString shownText;
-    QString shownCaption;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
-        shownText = box.Text();
-        shownCaption = box.windowTitle();
-        box.accept();
-    });
+    const MessageCounter boxes;
     form->LstBoxUnsortiert->SetLineLimit(4);
     QTest::mouseClick(form->BitBtnErzeugen, Qt::LeftButton);
 
-    QCOMPARE(shownText, u"Zeile kann nicht eingefügt werden"_qs);
-    QCOMPARE(shownCaption, Application->Title());
+    QCOMPARE(boxes.count, 1);
+    QCOMPARE(boxes.text, u"Zeile kann nicht eingefügt werden"_qs);
+    QCOMPARE(boxes.caption, Application->Title());
     // The steps before the refused line stay done: buttons switched, four lines, five numbers.
     QVERIFY(!form->BitBtnErzeugen->isEnabled());
     QVERIFY(form->BitBtnKivrel->isEnabled());

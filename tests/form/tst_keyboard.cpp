@@ -86,7 +86,7 @@ void TestKeyboard::init()
 void TestKeyboard::cleanup()
 {
     form.reset();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
 
 QString TestKeyboard::focusName() const
@@ -104,11 +104,7 @@ QString TestKeyboard::focusName() const
 
 QString TestKeyboard::stateName() const
 {
-    if (!form->isVisible())
-        return u"closed"_s;
-    if (form->BitBtnKivrel->isEnabled())
-        return u"drawn"_s;
-    return form->LstBoxSortiert->Items().Count() ? u"sorted"_s : u"start"_s;
+    return form->isVisible() ? cycleState(*form) : u"closed"_s;
 }
 
 // The buttons that show the thick default frame, or "none".

@@ -49,7 +49,11 @@ class TestLayout : public QObject
 
 private slots:
     void init() { form = createForm(); }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        form.reset();
+        KIVREL_VERIFY_NO_WINDOW_LEFT();
+    }
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
     void labelsAreSizedToTheirText();

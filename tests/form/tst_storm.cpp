@@ -1,7 +1,5 @@
 #include "formfixture.h"
 
-#include <algorithm>
-#include <platform/messagebox.h>
 #include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
@@ -14,15 +12,21 @@ class TestStorm : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void randomInputKeepsTheCycleWhole();
 
 private:
     void restart();
-    QString invariantBroken() const;
 
     std::unique_ptr<TForm1> form;
     int restarts = 0;
 };
+
+void TestStorm::cleanup()
+{
+    form.reset();
+    KIVREL_VERIFY_NO_WINDOW_LEFT();
+}
 
 void TestStorm::restart()
 {
@@ -31,44 +35,6 @@ void TestStorm::restart()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     ++restarts;
-}
-
-QString TestStorm::invariantBroken() const
-{
-    const bool generate = form->BitBtnErzeugen->isEnabled();
-    if (generate == form->BitBtnKivrel->isEnabled())
-        return u"not exactly one of the two commands is available"_s;
-    const QStringList unsorted = lines(form->LstBoxUnsortiert);
-    const QStringList sorted = lines(form->LstBoxSortiert);
-    if ((!unsorted.isEmpty() && unsorted.size() != 10)
-        || (!sorted.isEmpty() && sorted.size() != 10))
-        return u"a list holds %1 and %2 lines"_s.arg(unsorted.size()).arg(sorted.size());
-    const std::vector<std::int32_t>& numbers = form->Numbers();
-    if (unsorted.isEmpty()) {
-        if (!generate || !sorted.isEmpty() || numbers != std::vector<std::int32_t>(10, 0))
-            return u"the start state is broken"_s;
-        return {};
-    }
-    for (std::int32_t number : numbers)
-        if (number < 1 || number > 100)
-            return u"the number %1 is out of range"_s.arg(number);
-    if (!generate) {
-        if (!sorted.isEmpty())
-            return u"the sorted list is not empty after a draw"_s;
-        if (numberLines(numbers) != unsorted)
-            return u"the numbers are not the drawn lines"_s;
-        return {};
-    }
-    if (sorted.size() != 10)
-        return u"a sort left the sorted list without ten lines"_s;
-    QStringList expected = unsorted;
-    std::sort(expected.begin(), expected.end(),
-        [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-    if (sorted != expected)
-        return u"the sorted list is not the drawn lines ascending"_s;
-    if (numberLines(numbers) != sorted)
-        return u"the numbers are not the sorted lines"_s;
-    return {};
 }
 
 void TestStorm::randomInputKeepsTheCycleWhole()
@@ -129,9 +95,9 @@ void TestStorm::randomInputKeepsTheCycleWhole()
             restart();
             continue;
         }
-        const QString broken = invariantBroken();
-        QVERIFY2(broken.isEmpty(),
-            qPrintable(u"seed %1, event %2 (%3): %4"_s.arg(seed).arg(event).arg(what, broken)));
+        const QString state = cycleState(*form);
+        QVERIFY2(CycleStates.contains(state),
+            qPrintable(u"seed %1, event %2 (%3): %4"_s.arg(seed).arg(event).arg(what, state)));
     }
     qInfo("%d restarts after a close, %d information messages", restarts - 1, messages.count);
     // The storm reached every part of the cycle.

@@ -20,7 +20,8 @@
 // For a suite's cleanup(): no top-level window may outlive its test.
 #define KIVREL_VERIFY_NO_WINDOW_LEFT() QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty())
 
-// Answers every message box as soon as it shows, and counts them, for as long as it lives.
+// Answers every message box as soon as it shows, counts them and keeps what the last one said,
+// for as long as it lives.
 class MessageCounter
 {
 public:
@@ -28,6 +29,8 @@ public:
     {
         MessageBox::SetAnswerer([this](MessageBox& box) {
             ++count;
+            caption = box.windowTitle();
+            text = box.Text();
             box.accept();
         });
     }
@@ -36,4 +39,6 @@ public:
     MessageCounter& operator=(const MessageCounter&) = delete;
 
     int count = 0;
+    QString caption;
+    QString text;
 };
