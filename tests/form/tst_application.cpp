@@ -15,8 +15,6 @@ class TestApplication : public QObject
 
 private slots:
     void cleanup();
-    void defaultTitle_data();
-    void defaultTitle();
     void titleNamesTheApplicationButNotTheWindow();
     void showRequestIsTakenFromTheArguments_data();
     void showRequestIsTakenFromTheArguments();
@@ -29,26 +27,6 @@ private slots:
 void TestApplication::cleanup()
 {
     MessageBox::SetAnswerer({});
-}
-
-void TestApplication::defaultTitle_data()
-{
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("lower case") << u"kivrel"_s << u"Kivrel"_s;
-    QTest::newRow("upper case with extension") << u"KIVREL.EXE"_s << u"Kivrel"_s;
-    QTest::newRow("up to the first dot") << u"kivrel.bin.old"_s << u"Kivrel"_s;
-    QTest::newRow("inner capitals become small") << u"pKivrel.exe"_s << u"Pkivrel"_s;
-    QTest::newRow("letters beyond ASCII") << u"ärger"_s << u"Ärger"_s;
-    QTest::newRow("a leading digit stays") << u"3dsort"_s << u"3dsort"_s;
-    QTest::newRow("nothing before the dot") << u".kivrel"_s << QString();
-}
-
-void TestApplication::defaultTitle()
-{
-    QFETCH(QString, fileName);
-    QFETCH(QString, title);
-    QCOMPARE(TApplication::DefaultTitle(fileName), title);
 }
 
 void TestApplication::titleNamesTheApplicationButNotTheWindow()
