@@ -44,6 +44,12 @@ TForm::TForm(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &TForm::ShowDefaultFrame);
 }
 
+// The controls' destruction moves the focus, after the form has ceased to be a form.
+TForm::~TForm()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &TForm::ShowDefaultFrame);
+}
+
 void TForm::AfterConstruction()
 {
     scaleToDensity();

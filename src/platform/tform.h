@@ -29,6 +29,7 @@ public:
     Q_ENUM(TPosition)
 
     explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
     TFormBorderStyle BorderStyle() const { return borderStyle; }
     void setBorderStyle(TFormBorderStyle style) { borderStyle = style; }
