@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -20,16 +21,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A form of the platform's own, built in code. In creation and tab order: a default button (kind
-// bkOK), two buttons that share the mnemonic S (the second of kind bkClose), a help button, a list
-// and a panel. The form logs each click that reaches a handler by the button's name, and its
-// closing.
+// A form of the platform's own, built in code, in a large font. In creation and tab order: a
+// default button (kind bkOK), two buttons that share the mnemonic S (the second of kind bkClose), a
+// help button, a list and a panel. The form logs each click that reaches a handler by the button's
+// name, and its closing.
 class SmallForm : public TForm
 {
 public:
     SmallForm()
     {
         setWindowTitle(u"Obstkorb"_s);
+        QFont large = font();
+        large.setPixelSize(17);
+        setFont(large);
         resize(260, 140);
         Weiter = button(TBitBtn::bkOK, u"&Weiter"_s, 8);
         Sortieren = button(TBitBtn::bkCustom, u"&Sortieren"_s, 40);
@@ -366,7 +370,14 @@ void TestSmallForm::glyphAndCaptionAreCentredAsAGroup()
 void TestSmallForm::informationMessage()
 {
     showActive();
-    const QString text = u"Erste Zeile\rzweite Zeile\r\rvierte Zeile"_s;
+    const QString text = u"Erste Zeile\rzweite Zeile für alle\r\rvierte Zeile"_s;
+    // A message font of the system's own, as desktops name one.
+    QFont messageFont = QApplication::font();
+    messageFont.setPixelSize(13);
+    messageFont.setItalic(true);
+    QApplication::setFont(messageFont, "QMessageBox");
+    const auto restoreFont
+        = qScopeGuard([] { QApplication::setFont(QApplication::font(), "QMessageBox"); });
     bool shown = false;
     MessageBox::SetAnswerer([&](MessageBox& box) {
         shown = true;
@@ -381,7 +392,7 @@ void TestSmallForm::informationMessage()
         // Lone carriage returns break the lines on screen.
         QLabel* message = messageLabel(box);
         QVERIFY(message);
-        QCOMPARE(message->text(), u"Erste Zeile\nzweite Zeile\n\nvierte Zeile"_s);
+        QCOMPARE(message->text(), u"Erste Zeile\nzweite Zeile für alle\n\nvierte Zeile"_s);
         // The system's information icon, left of the text.
         QLabel* icon = iconLabel(box);
         QVERIFY(icon);
@@ -393,7 +404,8 @@ void TestSmallForm::informationMessage()
         QCOMPARE(icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), information);
         QVERIFY(icon->geometry().right() < message->geometry().left());
         // The system's message font, not the form's.
-        QCOMPARE(box.font(), QApplication::font("QMessageBox"));
+        QCOMPARE(box.font(), messageFont);
+        QVERIFY(box.font() != form->font());
         // Centred on the screen, frame and all, not over the form in its corner.
         const QPoint centre = box.screen()->availableGeometry().center();
         QTRY_VERIFY(qAbs(box.frameGeometry().center().x() - centre.x()) <= 1
