@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include "messagecopytext.h"
 #include "screencentre.h"
 #include "stockstrings.h"
 
@@ -69,14 +70,6 @@ MessageBox::MessageBox(
     connect(copy, &QShortcut::activated, this, &MessageBox::copyToClipboard);
 }
 
-QString MessageBox::CopyText() const
-{
-    const QString rule(27, u'-');
-    const QString lineEnd = u"\r\n"_s;
-    return rule + lineEnd + windowTitle() + lineEnd + rule + lineEnd + text + lineEnd + rule
-        + lineEnd + StockStrings::OkButton + u"   "_s + lineEnd + rule + lineEnd;
-}
-
 void MessageBox::Show(const QString& text, const QString& caption, QStyle::StandardPixmap icon)
 {
     MessageBox box(text, caption, icon, QApplication::activeWindow());
@@ -105,5 +98,6 @@ void MessageBox::reject()
 void MessageBox::copyToClipboard()
 {
     QApplication::beep();
-    QGuiApplication::clipboard()->setText(CopyText());
+    QGuiApplication::clipboard()->setText(
+        MessageCopyText(windowTitle(), text, StockStrings::OkButton));
 }

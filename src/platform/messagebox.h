@@ -14,9 +14,6 @@ public:
     MessageBox(const QString& text, const QString& caption, QStyle::StandardPixmap icon,
         QWidget* parent = nullptr);
 
-    // The text that Ctrl+C puts on the clipboard.
-    QString CopyText() const;
-
     // Shows the message and returns once it is dismissed.
     static void Show(const QString& text, const QString& caption, QStyle::StandardPixmap icon);
 

@@ -1,16 +1,11 @@
 #include "screencentre.h"
 
-#include <algorithm>
+#include "centredtopleft.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-
-QPoint CentredTopLeft(const QRect& available, const QSize& frame)
-{
-    return { available.x() + std::max(0, (available.width() - frame.width()) / 2),
-        available.y() + std::max(0, (available.height() - frame.height()) / 2) };
-}
 
 ScreenCentring::ScreenCentring(QWidget& window)
     : QObject(&window)

@@ -2,6 +2,7 @@
 
 #include "accessiblecontrolfactory.h"
 #include "applicationhooks.h"
+#include "applicationtitle.h"
 #include "classicstyle.h"
 #include "messagebox.h"
 #include "platformchoice.h"
@@ -114,7 +115,7 @@ int& programNameOnly(int& argc, char** argv)
 TApplication::TApplication(
     int& argc, char** argv, const char* const* mainIcon, const QString& desktopEntry)
     : QApplication(programNameOnly(beforeQt(argc), argv), qtArguments().argv)
-    , title(DefaultTitle(QFileInfo(applicationFilePath()).fileName()))
+    , title(ApplicationTitle(QFileInfo(applicationFilePath()).fileName()))
     , showRequest(TakeShowRequest(argc, argv))
 {
     releaseStartMessages();
@@ -170,14 +171,6 @@ TApplication::TShowRequest TApplication::TakeShowRequest(int& argc, char** argv)
         argv[argc] = nullptr;
     }
     return request;
-}
-
-QString TApplication::DefaultTitle(const QString& fileName)
-{
-    QString stem = fileName.section(u'.', 0, 0);
-    if (stem.isEmpty())
-        return stem;
-    return stem.left(1).toUpper() + stem.mid(1).toLower();
 }
 
 void TApplication::adoptForm(TForm* form)

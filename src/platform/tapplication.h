@@ -49,10 +49,6 @@ public:
     // Takes "-showcmd maximized|minnoactive" out of the arguments and returns the request.
     static TShowRequest TakeShowRequest(int& argc, char** argv);
 
-    // The title that an application has unless it sets one: the executable's file name up to
-    // its first dot, capitalised.
-    static QString DefaultTitle(const QString& fileName);
-
     // Shows an error that escaped an event handler; the program goes on.
     void HandleException(std::exception_ptr error);
 

@@ -1,6 +1,9 @@
 #include "tform.h"
 
 #include "applicationhooks.h"
+#include "arrowfocus.h"
+#include "densityscale.h"
+#include "mnemonic.h"
 #include "screenaccessible.h"
 #include "screencentre.h"
 #include "tbitbtn.h"
@@ -60,10 +63,8 @@ void TForm::AfterConstruction()
     CallHandler([this] { emit OnCreate(this); });
 }
 
-// The font height follows the screen's density; when the text then measures other than the design
-// font did at the design density (another density, or another font standing in for a missing
-// one), every position and size follows the measured heights, and so do the fonts of the controls
-// that have their own.
+// The layout follows the screen's density and the font measured here, and so do the fonts of the
+// controls that have their own.
 void TForm::scaleToDensity()
 {
     const int designHeight = designFontHeight(*this);
@@ -72,17 +73,13 @@ void TForm::scaleToDensity()
     QFont designFont = font();
     designFont.setPixelSize(designHeight);
     QFont screenFont = designFont;
-    screenFont.setPixelSize(qRound(qreal(designHeight) * logicalDpiY() / pixelsPerInch));
+    screenFont.setPixelSize(DensityScale::FontPixels(designHeight, logicalDpiY(), pixelsPerInch));
 
-    const int reference = textHeight > 0 ? textHeight : QFontMetrics(designFont).height();
-    const int measured = QFontMetrics(screenFont).height();
-    const auto scaled = [&](int value) { return qRound(qreal(value) * measured / reference); };
-
+    const DensityScale scaled(textHeight > 0 ? textHeight : QFontMetrics(designFont).height(),
+        QFontMetrics(screenFont).height());
     resize(scaled(width()), scaled(height()));
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect bounds = control->geometry();
-        control->setGeometry(scaled(bounds.x()), scaled(bounds.y()), scaled(bounds.width()),
-            scaled(bounds.height()));
+        control->setGeometry(scaled(control->geometry()));
         if (const QVariant itemHeight = control->property("ItemHeight"); itemHeight.isValid())
             control->setProperty("ItemHeight", scaled(itemHeight.toInt()));
         if (const int height = designFontHeight(*control))
@@ -163,21 +160,13 @@ void TForm::keyPressEvent(QKeyEvent* event)
 
 void TForm::moveFocusByArrow(bool forward)
 {
-    QWidget* current = focusWidget();
-    if (!current || current == this)
-        return;
     const QList<QWidget*> controls = TabOrder();
-    const qsizetype count = controls.size();
-    const qsizetype start = controls.indexOf(current);
-    if (start < 0)
-        return;
-    for (qsizetype step = 1; step < count; ++step) {
-        QWidget* candidate = controls.at((start + (forward ? step : count - step)) % count);
-        if (candidate->isEnabled() && candidate->isVisibleTo(this)) {
-            candidate->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    QList<bool> enabled;
+    for (const QWidget* control : controls)
+        enabled.append(control->isEnabled() && control->isVisibleTo(this));
+    if (const qsizetype target = ArrowTarget(enabled, controls.indexOf(focusWidget()), forward);
+        target >= 0)
+        controls.at(target)->setFocus(Qt::TabFocusReason);
 }
 
 // Shift does not matter, as the typed letter is matched without regard to case; Ctrl makes the
@@ -186,18 +175,17 @@ bool TForm::clickMnemonic(const QKeyEvent& event)
 {
     const auto modifiers
         = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::AltModifier);
-    if (modifiers != Qt::NoModifier)
+    if (modifiers != Qt::NoModifier || event.key() > 0xffff)
         return false;
-    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(event.key())));
     const auto buttons = findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
-    for (QAbstractButton* button : buttons) {
-        if (button->isEnabled() && button->isVisibleTo(this)
-            && QKeySequence::mnemonic(button->text()) == pressed) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
+    QList<MnemonicButton> candidates;
+    for (const QAbstractButton* button : buttons)
+        candidates.append({ button->text(), button->isEnabled() && button->isVisibleTo(this) });
+    const qsizetype target = MnemonicTarget(candidates, QChar(event.key()));
+    if (target < 0)
+        return false;
+    buttons.at(target)->click();
+    return true;
 }
 
 TBitBtn* TForm::defaultButton() const

@@ -1,6 +1,5 @@
 #include "tlistbox.h"
 
-#include <chrono>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -23,17 +22,10 @@ private:
     TListBox* list;
 };
 
-qint64 steadyMilliseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
 
 TListBox::TListBox(QWidget* parent)
     : QListWidget(parent)
-    , searchClock(steadyMilliseconds)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
@@ -81,35 +73,26 @@ void TListBox::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    const qint64 now = searchClock();
     if (event->key() == Qt::Key_Backspace) {
-        search({}, now);
+        search({});
         event->accept();
         return;
     }
     const QString text = event->text();
     if (!text.isEmpty() && text.at(0).isPrint()) {
-        search(text, now);
+        search(text);
         event->accept();
         return;
     }
     QListWidget::keyPressEvent(event);
 }
 
-// Appends typed text to the search text (an empty text is Backspace) and selects the first line
-// from the top that begins with it; an empty search text selects the first line.
-void TListBox::search(const QString& typed, qint64 now)
+// Backspace types an empty text.
+void TListBox::search(const QString& typed)
 {
-    if (now - lastKeyTime >= SearchPause)
-        searchText.clear();
-    lastKeyTime = now;
-    if (typed.isEmpty())
-        searchText.chop(1);
-    else
-        searchText += typed;
-
-    const QModelIndexList found
-        = model()->match(model()->index(0, 0), Qt::DisplayRole, searchText, 1, Qt::MatchStartsWith);
-    if (!found.isEmpty())
-        setCurrentIndex(found.first());
+    QStringList lines;
+    for (int row = 0; row < count(); ++row)
+        lines.append(item(row)->text());
+    if (const qsizetype row = typeAhead.Type(typed, lines); row >= 0)
+        setCurrentRow(int(row));
 }

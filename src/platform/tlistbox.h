@@ -1,9 +1,9 @@
 #pragma once
 
 #include "tlistboxitems.h"
+#include "typeahead.h"
 
 #include <climits>
-#include <functional>
 #include <QListWidget>
 
 // A list of text lines: one selectable at a time, lines kept in the order added, every line one
@@ -26,23 +26,17 @@ public:
     int LineLimit() const { return lineLimit; }
     void SetLineLimit(int limit) { lineLimit = limit; }
 
-    // Milliseconds of a monotonic clock; replaceable so that tests need not wait for pauses.
-    using Clock = std::function<qint64()>;
-    void SetSearchClock(Clock clock) { searchClock = std::move(clock); }
-
-    // Characters typed less than this apart build one search text.
-    static constexpr qint64 SearchPause = 500;
+    // The type-ahead search's clock; replaceable so that tests need not wait for pauses.
+    void SetSearchClock(TypeAhead::Clock clock) { typeAhead.SetClock(std::move(clock)); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void search(const QString& text, qint64 now);
+    void search(const QString& typed);
 
     TListBoxItems items { *this };
     int itemHeight = 13;
     int lineLimit = INT_MAX;
-    Clock searchClock;
-    QString searchText;
-    qint64 lastKeyTime = 0;
+    TypeAhead typeAhead;
 };

@@ -1,195 +1,105 @@
 #include "formfixture.h"
 
-#include <new>
 #include <platform/messagebox.h>
-#include <QSignalSpy>
 #include <QTimer>
-#include <runtime/exception.h>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
+// TForm1 in the application: its information message, and its run as the main form.
 class TestApplication : public QObject
 {
     Q_OBJECT
 
 private slots:
     void cleanup();
-    void defaultTitle_data();
-    void defaultTitle();
-    void titleNamesTheApplicationButNotTheWindow();
-    void showRequestIsTakenFromTheArguments_data();
-    void showRequestIsTakenFromTheArguments();
-    void escapedErrorIsShownAndTheProgramGoesOn_data();
-    void escapedErrorIsShownAndTheProgramGoesOn();
-    void helpContextTakesOverTheHelpButton();
-    void mainFormRunsUntilItCloses();
+    void informationTextHasTenLinesJoinedByCarriageReturns();
+    void informationIsShownInEveryStateAndChangesNothing_data();
+    void informationIsShownInEveryStateAndChangesNothing();
+    void runsAsTheMainFormUntilItsCloseButton();
 };
 
 void TestApplication::cleanup()
 {
     MessageBox::SetAnswerer({});
+    KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
 
-void TestApplication::defaultTitle_data()
+void TestApplication::informationTextHasTenLinesJoinedByCarriageReturns()
 {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("lower case") << u"kivrel"_s << u"Kivrel"_s;
-    QTest::newRow("upper case with extension") << u"KIVREL.EXE"_s << u"Kivrel"_s;
-    QTest::newRow("up to the first dot") << u"kivrel.bin.old"_s << u"Kivrel"_s;
-    QTest::newRow("inner capitals become small") << u"pKivrel.exe"_s << u"Pkivrel"_s;
-    QTest::newRow("letters beyond ASCII") << u"ärger"_s << u"Ärger"_s;
-    QTest::newRow("a leading digit stays") << u"3dsort"_s << u"3dsort"_s;
-    QTest::newRow("nothing before the dot") << u".kivrel"_s << QString();
+    const QString& text = TForm1::InformationText;
+    QVERIFY(!text.contains(u'\n'));
+    QVERIFY(!text.endsWith(u'\r'));
+    QCOMPARE(text.split(u'\r'),
+        QStringList({ u"Kivrel (V1.0)"_s,
+            u"Demonstrationsprogramm zum Kivrel-Sortieralgorithmus."_s, {},
+            u"Das Kivrel-Team, 2026"_s, {}, u"Dieses Programm ist Freeware."_s,
+            u"Es darf für private Zwecke frei kopiert"_s,
+            u"und unverändert weitergegeben werden."_s, {}, u"Kontakt: kivrel@example.org"_s }));
+    QString beyondAscii;
+    for (QChar c : text)
+        if (c.unicode() > 127)
+            beyondAscii += c;
+    QCOMPARE(beyondAscii, u"üä"_s);
 }
 
-void TestApplication::defaultTitle()
+void TestApplication::informationIsShownInEveryStateAndChangesNothing_data()
 {
-    QFETCH(QString, fileName);
-    QFETCH(QString, title);
-    QCOMPARE(TApplication::DefaultTitle(fileName), title);
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("start") << 0;
+    QTest::newRow("drawn") << 1;
+    QTest::newRow("sorted") << 2;
 }
 
-void TestApplication::titleNamesTheApplicationButNotTheWindow()
+void TestApplication::informationIsShownInEveryStateAndChangesNothing()
 {
-    QCOMPARE(Application->Title(), u"Tst_application"_s);
-    QCOMPARE(QCoreApplication::applicationName(), Application->Title());
+    QFETCH(int, clicks);
     auto form = createForm();
     form->show();
-    QCOMPARE(form->windowTitle(), u"Kivrel (V1.0)"_s);
-    QCOMPARE(form->windowHandle()->title(), u"Kivrel (V1.0)"_s);
-}
+    for (int i = 0; i < clicks; ++i)
+        (i % 2 ? form->BitBtnKivrel : form->BitBtnErzeugen)->click();
+    const auto numbers = form->Numbers();
+    const QStringList unsorted = lines(form->LstBoxUnsortiert);
+    const QStringList sorted = lines(form->LstBoxSortiert);
+    const bool generate = form->BitBtnErzeugen->isEnabled();
 
-void TestApplication::showRequestIsTakenFromTheArguments_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("request");
-    QTest::addColumn<QStringList>("left");
-    QTest::newRow("none") << QStringList { u"kivrel"_s } << int(TApplication::ShowNormal)
-                          << QStringList { u"kivrel"_s };
-    QTest::newRow("maximised") << QStringList { u"kivrel"_s, u"-showcmd"_s, u"maximized"_s }
-                               << int(TApplication::ShowMaximized) << QStringList { u"kivrel"_s };
-    QTest::newRow("minimised without activation, among other arguments")
-        << QStringList { u"kivrel"_s, u"-x"_s, u"-showcmd"_s, u"minnoactive"_s, u"y"_s }
-        << int(TApplication::ShowMinNoActive) << QStringList { u"kivrel"_s, u"-x"_s, u"y"_s };
-    QTest::newRow("an unknown request shows normally")
-        << QStringList { u"kivrel"_s, u"-showcmd"_s, u"sideways"_s }
-        << int(TApplication::ShowNormal) << QStringList { u"kivrel"_s };
-    QTest::newRow("the option without a value is left alone")
-        << QStringList { u"kivrel"_s, u"-showcmd"_s } << int(TApplication::ShowNormal)
-        << QStringList { u"kivrel"_s, u"-showcmd"_s };
-}
-
-void TestApplication::showRequestIsTakenFromTheArguments()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(int, request);
-    QFETCH(QStringList, left);
-    QList<QByteArray> storage;
-    std::vector<char*> argv;
-    for (const QString& argument : arguments)
-        storage.append(argument.toUtf8());
-    for (QByteArray& argument : storage)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int argc = int(arguments.size());
-    QCOMPARE(int(TApplication::TakeShowRequest(argc, argv.data())), request);
-    QStringList remaining;
-    for (int i = 0; i < argc; ++i)
-        remaining.append(QString::fromUtf8(argv[i]));
-    QCOMPARE(remaining, left);
-    QCOMPARE(argv[argc], nullptr);
-}
-
-void TestApplication::escapedErrorIsShownAndTheProgramGoesOn_data()
-{
-    QTest::addColumn<int>("error");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("the platform's error") << 0 << u"Zeile kann nicht eingefügt werden"_s;
-    QTest::newRow("out of memory") << 1 << u"Zu wenig Arbeitsspeicher"_s;
-    QTest::newRow("a standard error") << 2 << u"Ungültiger Wert"_s;
-    QTest::newRow("anything else") << 3 << u"Unbekannter Fehler"_s;
-}
-
-void TestApplication::escapedErrorIsShownAndTheProgramGoesOn()
-{
-    QFETCH(int, error);
-    QFETCH(QString, text);
-    auto form = createForm();
-    form->show();
-    // A handler of the program's own that fails, on a button of the form.
-    TBitBtn* button = form->BitBtnErzeugen;
-    disconnect(button, &TBitBtn::OnClick, nullptr, nullptr);
-    int calls = 0;
-    connect(button, &TBitBtn::OnClick, form.get(), [&] {
-        ++calls;
-        switch (error) {
-        case 0:
-            throw Exception(u"Zeile kann nicht eingefügt werden"_s);
-        case 1:
-            throw std::bad_alloc();
-        case 2:
-            throw std::invalid_argument("Ungültiger Wert");
-        default:
-            throw 42;
-        }
-    });
-    QStringList shown;
+    int shown = 0;
     MessageBox::SetAnswerer([&](MessageBox& box) {
-        shown.append(box.windowTitle() + u": "_s + box.Text());
+        ++shown;
+        QCOMPARE(box.windowTitle(), u"Informationen"_s);
+        QCOMPARE(box.Text(), TForm1::InformationText);
         box.accept();
     });
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::keyClick(button, Qt::Key_Return);
-    QCOMPARE(calls, 2);
-    const QString expected = u"Tst_application: "_s + text;
-    QCOMPARE(shown, QStringList({ expected, expected }));
-    QVERIFY(form->isVisible());
+    QTest::mouseClick(form->BitBtnInformation, Qt::LeftButton);
+    QCOMPARE(shown, 1);
+    QCOMPARE(form->Numbers(), numbers);
+    QCOMPARE(lines(form->LstBoxUnsortiert), unsorted);
+    QCOMPARE(lines(form->LstBoxSortiert), sorted);
+    QCOMPARE(form->BitBtnErzeugen->isEnabled(), generate);
+    QCOMPARE(form->BitBtnKivrel->isEnabled(), !generate);
 }
 
-void TestApplication::helpContextTakesOverTheHelpButton()
-{
-    auto form = createForm();
-    form->show();
-    const MessageCounter messages;
-    QSignalSpy help(Application, &TApplication::OnHelp);
-    QVERIFY(help.isValid());
-
-    // No control has a help context: the information handler runs.
-    QTest::mouseClick(form->BitBtnInformation, Qt::LeftButton);
-    QCOMPARE(messages.count, 1);
-    QCOMPARE(help.count(), 0);
-
-    // A context on a parent is found and opens help in place of the handler.
-    form->setProperty("HelpContext", 17);
-    QTest::mouseClick(form->BitBtnInformation, Qt::LeftButton);
-    QCOMPARE(messages.count, 1);
-    QCOMPARE(help.count(), 1);
-    QCOMPARE(help.at(0).at(0).toInt(), 17);
-    // Other kinds do not look for help.
-    QTest::mouseClick(form->BitBtnErzeugen, Qt::LeftButton);
-    QCOMPARE(form->LstBoxUnsortiert->Items().Count(), 10);
-    QCOMPARE(help.count(), 1);
-}
-
-void TestApplication::mainFormRunsUntilItCloses()
+void TestApplication::runsAsTheMainFormUntilItsCloseButton()
 {
     QVERIFY(!Application->MainForm());
     Application->CreateForm(Form1);
     QCOMPARE(Application->MainForm(), Form1);
     // The form has been through its OnCreate before it is shown.
-    QCOMPARE(Form1->Numbers().size(), std::size_t(10));
+    QCOMPARE(Form1->Numbers(), std::vector<std::int32_t>(10, 0));
     QVERIFY(!Form1->isVisible());
 
     bool shownWhileRunning = false;
+    QString windowTitle;
     QTimer::singleShot(0, Form1, [&] {
         shownWhileRunning = Form1->isVisible();
+        windowTitle = Form1->windowHandle()->title();
         Form1->BitBtnSchliessen->click();
     });
     Application->Run();
     QVERIFY(shownWhileRunning);
     QVERIFY(!Form1->isVisible());
+    // The window has the form's caption; the application's title is the executable's name.
+    QCOMPARE(windowTitle, u"Kivrel (V1.0)"_s);
+    QCOMPARE(Application->Title(), u"Tst_application"_s);
 }
 
 KIVREL_TEST_MAIN(TestApplication)

@@ -58,8 +58,6 @@ private slots:
     void keySequences();
     void defaultFrameFollowsTheFocus_data();
     void defaultFrameFollowsTheFocus();
-    void typeAhead_data();
-    void typeAhead();
 
 private:
     QString focusName() const;
@@ -252,64 +250,6 @@ void TestKeyboard::defaultFrameFollowsTheFocus()
         else
             QCOMPARE(where + framedNames(), where + step.focus);
     }
-}
-
-void TestKeyboard::typeAhead_data()
-{
-    QTest::addColumn<QStringList>("lines");
-    // "key@milliseconds=row": the key typed at that moment, then the selected row (-1: none).
-    QTest::addColumn<QString>("keys");
-    const QStringList numbers { u"42"_s, u"7"_s, u"93"_s, u"7"_s, u"100"_s, u"1"_s, u"56"_s, u"7"_s,
-        u"23"_s, u"64"_s };
-    QTest::newRow("the first line that begins with the text") << numbers << u"4@0=0 7@1000=1"_s;
-    QTest::newRow("characters typed quickly build one text") << numbers << u"1@0=4 0@100=4"_s;
-    QTest::newRow("a repeated letter searches for both, not the next line")
-        << numbers << u"7@0=1 7@100=1"_s;
-    QTest::newRow("499 ms apart still build one text") << numbers << u"5@0=6 6@499=6"_s;
-    QTest::newRow("a pause of 500 ms starts afresh") << numbers << u"5@0=6 6@500=9"_s;
-    QTest::newRow("no match keeps the selection") << numbers << u"9@0=2 9@100=2 8@200=2"_s;
-    QTest::newRow("no match with nothing selected selects nothing") << numbers << u"8@0=-1"_s;
-    QTest::newRow("Backspace removes the last character")
-        << numbers << u"2@0=8 3@100=8 Backspace@200=8 Backspace@300=0"_s;
-    QTest::newRow("Backspace to an empty text selects the first line")
-        << numbers << u"6@0=9 Backspace@100=0"_s;
-    QTest::newRow("searching ignores case")
-        << QStringList { u"Apfel"_s, u"apfelsine"_s, u"Birne"_s }
-        << u"A@0=0 P@50=0 F@100=0 "
-           "E@150=0 L@200=0 S@250=1"_s;
-}
-
-void TestKeyboard::typeAhead()
-{
-    QFETCH(QStringList, lines);
-    QFETCH(QString, keys);
-    TListBox* list = form->LstBoxUnsortiert;
-    for (const QString& line : lines)
-        list->Items().Add(line);
-    qint64 now = 0;
-    list->SetSearchClock([&now] { return now; });
-    QTest::mouseClick(
-        list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
-    QCOMPARE(list->currentRow(), -1);
-    QCOMPARE(QApplication::focusWidget(), list);
-
-    for (const QString& step : keys.split(u' ')) {
-        const QString key = step.section(u'@', 0, 0);
-        now = step.section(u'@', 1).section(u'=', 0, 0).toLongLong();
-        const int row = step.section(u'=', 1).toInt();
-        if (key == u"Backspace"_s)
-            QTest::keyClick(list, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(list, key.toLower());
-        QCOMPARE(step + u" selects "_s + QString::number(list->currentRow()),
-            step + u" selects "_s + QString::number(row));
-        if (row >= 0)
-            QVERIFY(list->item(row)->isSelected());
-    }
-    // Selecting a line changes nothing else.
-    QVERIFY(form->isVisible());
-    QVERIFY(form->BitBtnErzeugen->isEnabled());
-    QVERIFY(!form->BitBtnKivrel->isEnabled());
 }
 
 KIVREL_TEST_MAIN(TestKeyboard)

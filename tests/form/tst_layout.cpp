@@ -260,7 +260,19 @@ void TestLayout::buttonKinds()
     const QImage greyed = button->icon().pixmap(18, QIcon::Disabled).toImage();
     QCOMPARE(normal.size(), QSize(18, 18));
     QCOMPARE(greyed.size(), QSize(18, 18));
-    QVERIFY2(normal != greyed, "a greyed twin of its own");
+    // The normal glyph has colour; its greyed twin has grey alone.
+    const auto colouredPixels = [](const QImage& glyph) {
+        int coloured = 0;
+        for (int y = 0; y < glyph.height(); ++y) {
+            for (int x = 0; x < glyph.width(); ++x) {
+                const QColor pixel = glyph.pixelColor(x, y);
+                coloured += pixel.alpha() > 0 && pixel.hsvSaturation() > 0;
+            }
+        }
+        return coloured;
+    };
+    QVERIFY2(colouredPixels(normal) > 0, "the normal glyph is coloured");
+    QCOMPARE(colouredPixels(greyed), 0);
 }
 
 void TestLayout::glyphBackgroundIsTransparent()

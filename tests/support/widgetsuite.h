@@ -17,8 +17,17 @@
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
+// The top-level windows that exist beside the main form, which the application object owns
+// until it ends.
+inline QWidgetList windowsBesideTheMainForm()
+{
+    QWidgetList windows = QApplication::topLevelWidgets();
+    windows.removeAll(Application->MainForm());
+    return windows;
+}
+
 // For a suite's cleanup(): no top-level window may outlive its test.
-#define KIVREL_VERIFY_NO_WINDOW_LEFT() QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty())
+#define KIVREL_VERIFY_NO_WINDOW_LEFT() QTRY_VERIFY(windowsBesideTheMainForm().isEmpty())
 
 // Answers every message box as soon as it shows, counts them and keeps what the last one said,
 // for as long as it lives.
