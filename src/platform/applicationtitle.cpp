@@ -2,7 +2,7 @@
 
 QString ApplicationTitle(const QString& executableFileName)
 {
-    const QString stem = executableFileName.section(u'.', 0, 0);
+    QString stem = executableFileName.section(u'.', 0, 0);
     if (stem.isEmpty())
         return stem;
     return stem.left(1).toUpper() + stem.mid(1).toLower();
