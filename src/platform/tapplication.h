@@ -44,7 +44,6 @@ public:
 
     TForm* MainForm() const { return forms.empty() ? nullptr : forms.front().get(); }
     QString Title() const { return title; }
-    TShowRequest ShowRequest() const { return showRequest; }
 
     // Takes "-showcmd maximized|minnoactive" out of the arguments and returns the request.
     static TShowRequest TakeShowRequest(int& argc, char** argv);
