@@ -23,8 +23,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ENTRIES = glob.glob(os.path.join(HERE, "..", "..", "packaging", "*.desktop"))
 DESKTOP_ENTRY = os.path.basename(ENTRIES[0])[:-len(".desktop")] if len(ENTRIES) == 1 else None
 US_POSITION = 1
-# A line of WAYLAND_DEBUG's protocol log, e.g. "[3481129.903]  -> xdg_toplevel@14.set_app_id(...)".
-PROTOCOL_LINE = re.compile(r"^\[\s*\d+\.\d+\] ")
 
 
 def view_origin(title=CAPTION):
@@ -77,25 +75,15 @@ def test_a_wayland_session_with_xwayland_gets_the_x11_window():
         screenshot("test_wayland_xwayland.png")
 
 
-def run_on_wayland(env):
-    """Runs the program with the protocol log on until its window has a picture on Wayland, and
-    returns what it wrote to standard error."""
-    env = {key: value for key, value in {**os.environ, **env, "WAYLAND_DEBUG": "1"}.items()
-           if value is not None}
-    with tempfile.TemporaryFile(mode="w+") as errors:
-        process = subprocess.Popen([KIVREL], env=env, stderr=errors)
-        try:
-            def written():
-                errors.seek(0)
-                text = errors.read()
-                named = text.find(".set_app_id(")
-                if named < 0 or "attach(" not in text[named:]:
-                    return None
-                return text[:text.rfind("\n") + 1]  # whole lines only
-            return wait_until(written, "the window on Wayland, with a picture")
-        finally:
-            process.kill()
-            process.wait()
+def wayland_view(pid, title=CAPTION):
+    """The app id of the process's top-level window on Wayland, once the compositor shows it
+    (weston gives a window a view when it has a picture); None before."""
+    graph = subprocess.run(["weston-debug", "scene-graph"], capture_output=True, text=True,
+                           timeout=10, check=True).stdout
+    view = (r"role xdg_toplevel, PID " + str(pid) + r", .*top-level window '" + re.escape(title)
+            + r"'(?: of (\S+))?, ")
+    match = re.search(view, graph)
+    return (match.group(1) or "") if match else None
 
 
 def test_on_wayland_the_window_names_its_desktop_entry():
@@ -105,12 +93,21 @@ def test_on_wayland_the_window_names_its_desktop_entry():
         "the user's own platform wins": {"QT_QPA_PLATFORM": "wayland"},
         "no X display": {"DISPLAY": None},
     }
-    for case, env in cases.items():
-        text = run_on_wayland(env)
-        app_ids = re.findall(r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', text)
-        check(app_ids == [DESKTOP_ENTRY], f"{case}: app ids {app_ids}")
-        said = [line for line in text.splitlines() if not PROTOCOL_LINE.match(line)]
-        check(not said, f"{case}: the program said {said}")
+    for case, overrides in cases.items():
+        env = {key: value for key, value in {**os.environ, **overrides}.items()
+               if value is not None}
+        with tempfile.TemporaryFile(mode="w+") as errors:
+            process = subprocess.Popen([KIVREL], env=env, stderr=errors)
+            try:
+                app_id = wait_until(lambda: wayland_view(process.pid),
+                                    f"{case}: the window on Wayland")
+            finally:
+                process.kill()
+                process.wait()
+            errors.seek(0)
+            said = errors.read()
+        check(app_id == DESKTOP_ENTRY, f"{case}: app id '{app_id}'")
+        check(not said, f"{case}: the program said {said!r}")
 
 
 if __name__ == "__main__":
