@@ -1,0 +1,33 @@
+"""A window that the window manager frames only after its first exposure, as the first client of
+a fresh session can be: its frame is centred once the frame is known, not its client area before."""
+
+import contextlib
+import re
+import subprocess
+
+from kivrel import Program, run, wait_until
+from layout import CAPTION
+
+
+@contextlib.contextmanager
+def window_manager_once_shown():
+    """Starts the window manager as soon as the program's window is on the screen, unframed."""
+    manager = subprocess.Popen(
+        ["sh", "-c", 'until xdotool search --onlyvisible --name "$0" >/dev/null; do sleep 0.02; '
+         'done; exec openbox --sm-disable', f"^{re.escape(CAPTION)}$"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        yield
+    finally:
+        manager.terminate()
+        manager.wait()
+
+
+def test_framed_after_its_first_exposure_the_window_is_centred_with_its_frame():
+    with window_manager_once_shown(), Program() as program:
+        wait_until(program.is_centred,
+                   f"the frame {program.frame_geometry()} centred in {program.work_area()}", 3)
+
+
+if __name__ == "__main__":
+    run(test_framed_after_its_first_exposure_the_window_is_centred_with_its_frame)
