@@ -4,6 +4,26 @@ and otherwise keep their top-left corner on the screen, so that their title bars
 from kivrel import Program, check, run, wait_until, xdotool
 
 
+def drag_by_the_title_bar(program, x, y):
+    """Drags the window by its title bar until its frame's top-left is at (x, y). Under load,
+    openbox now and then takes up no drag at all from synthetic presses that follow the message's
+    closing, holding the button or not; a second drag was always taken. So a drag that moved
+    nothing is made once more: a title bar off the screen fails both."""
+    for attempt in range(2):
+        left, top, width, _ = program.frame_geometry()
+        grab_x, grab_y = left + width // 3, top + program.frame_extents()[2] // 2
+        xdotool("mousemove", "--sync", grab_x, grab_y, "mousedown", "1")
+        xdotool("mousemove", "--sync", grab_x + 5, grab_y + 5)
+        xdotool("mousemove", "--sync", grab_x + x - left, grab_y + y - top, "mouseup", "1")
+        try:
+            wait_until(lambda: program.frame_geometry()[:2] == (x, y), "the drag", 3)
+            return
+        except AssertionError:
+            if attempt or program.frame_geometry()[:2] != (left, top):
+                raise AssertionError("a drag on the title bar to move the window to "
+                                     f"{(x, y)}, now at {program.frame_geometry()}") from None
+
+
 def test_the_window_and_its_message_keep_their_title_bars_on_the_screen():
     with Program() as program:
         ax, ay, aw, ah = program.work_area()
@@ -16,13 +36,8 @@ def test_the_window_and_its_message_keep_their_title_bars_on_the_screen():
         program.dismiss_message()
 
         # The title bar can be grabbed and the window dragged by it.
-        x, y, width, _ = program.frame_geometry()
-        top = program.frame_extents()[2]
-        xdotool("mousemove", "--sync", x + width // 3, y + top // 2, "mousedown", "1")
-        xdotool("mousemove", "--sync", x + width // 3 + 5, y + top // 2 + 5)
-        xdotool("mousemove", "--sync", x + width // 3 + 20, y + top // 2 + 15, "mouseup", "1")
-        wait_until(lambda: program.frame_geometry()[:2] == (x + 20, y + 15),
-                   f"a drag on the title bar to move the window, now at {program.frame_geometry()}")
+        x, y, _, _ = program.frame_geometry()
+        drag_by_the_title_bar(program, x + 20, y + 15)
 
 
 if __name__ == "__main__":
