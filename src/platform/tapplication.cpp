@@ -1,6 +1,6 @@
 #include "tapplication.h"
 
-#include "accessiblecontrolfactory.h"
+#include "accessiblefactory.h"
 #include "applicationhooks.h"
 #include "applicationtitle.h"
 #include "classicstyle.h"
@@ -123,8 +123,7 @@ TApplication::TApplication(
     // The application owns its style.
     // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     setStyle(new ClassicStyle);
-    QAccessible::installFactory(TForm::AccessibleFactory);
-    QAccessible::installFactory(AccessibleControlFactory);
+    QAccessible::installFactory(AccessibleFactory);
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     // From the picture in memory: a file name would make Qt sniff its type and load image plugins.
     if (mainIcon)

@@ -4,7 +4,6 @@
 #include "arrowfocus.h"
 #include "densityscale.h"
 #include "mnemonic.h"
-#include "screenaccessible.h"
 #include "screencentre.h"
 #include "tbitbtn.h"
 #include "tlabel.h"
@@ -112,12 +111,6 @@ QList<QWidget*> TForm::TabOrder() const
             controls.append(widget);
     }
     return controls;
-}
-
-QAccessibleInterface* TForm::AccessibleFactory(const QString& /*className*/, QObject* object)
-{
-    auto* form = qobject_cast<TForm*>(object);
-    return form && form->isWindow() ? new ScreenAccessible(form, QAccessible::Window) : nullptr;
 }
 
 bool TForm::focusNextPrevChild(bool next)

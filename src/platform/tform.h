@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QAccessibleInterface;
 class TBitBtn;
 
 // A top-level window laid out in pixels at a design density, with the classic form's border,
@@ -56,9 +55,6 @@ public:
 
     // The controls that take the focus, in tab order.
     QList<QWidget*> TabOrder() const;
-
-    // Presents forms to assistive technology as windows, not as plain panes.
-    static QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object);
 
 signals:
     void OnCreate(TObject* Sender);

@@ -1,16 +1,20 @@
-#include "accessiblecontrolfactory.h"
+#include "accessiblefactory.h"
 
 #include "accessiblebutton.h"
 #include "accessiblecaption.h"
 #include "accessiblelist.h"
+#include "screenaccessible.h"
+#include "tform.h"
 #include "tlistbox.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
-QAccessibleInterface* AccessibleControlFactory(const QString& /*className*/, QObject* object)
+QAccessibleInterface* AccessibleFactory(const QString& /*className*/, QObject* object)
 {
+    if (auto* form = qobject_cast<TForm*>(object))
+        return form->isWindow() ? new ScreenAccessible(form, QAccessible::Window) : nullptr;
     if (auto* list = qobject_cast<TListBox*>(object))
         return new AccessibleList(list);
     if (auto* button = qobject_cast<QPushButton*>(object))
