@@ -1,5 +1,5 @@
 # kivrel_layer(TARGET [INTERFACE]): makes the target one layer of the program. Its headers are
-# included by a path that names the layer, the name of the target's folder (<platform/tform.h>),
+# included by a path that names the layer, the name of the target's folder (<rules/mnemonic.h>),
 # and the target exposes its own folder and nothing else: a header of a layer that the target does
 # not link cannot be found, so an include that reaches up a layer breaks the build. As Qt's own
 # modules do, the build tree holds the include folder, here a link to the layer's sources.

@@ -1,6 +1,5 @@
 #include "messagebox.h"
 
-#include "messagecopytext.h"
 #include "screencentre.h"
 #include "stockstrings.h"
 
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <rules/messagecopytext.h>
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,10 @@
 #include "screencentre.h"
 
-#include "centredtopleft.h"
-
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <rules/centredtopleft.h>
 
 ScreenCentring::ScreenCentring(QWidget& window)
     : QObject(&window)

@@ -2,7 +2,6 @@
 
 #include "accessiblefactory.h"
 #include "applicationhooks.h"
-#include "applicationtitle.h"
 #include "classicstyle.h"
 #include "messagebox.h"
 #include "platformchoice.h"
@@ -18,6 +17,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QStringList>
+#include <rules/applicationtitle.h>
 #include <runtime/exception.h>
 #include <sys/stat.h>
 #include <unistd.h>

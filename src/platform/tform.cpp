@@ -1,9 +1,6 @@
 #include "tform.h"
 
 #include "applicationhooks.h"
-#include "arrowfocus.h"
-#include "densityscale.h"
-#include "mnemonic.h"
 #include "screencentre.h"
 #include "tbitbtn.h"
 #include "tlabel.h"
@@ -13,6 +10,9 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <rules/arrowtarget.h>
+#include <rules/densityscale.h>
+#include <rules/mnemonic.h>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "tlistboxitems.h"
-#include "typeahead.h"
 
 #include <climits>
 #include <QListWidget>
+#include <rules/typeahead.h>
 
 // A list of text lines: one selectable at a time, lines kept in the order added, every line one
 // text line high (ItemHeight), and the classic type-ahead search.

@@ -1,7 +1,6 @@
 #include "widgetsuite.h"
 
 #include <new>
-#include <platform/messagecopytext.h>
 #include <platform/messagedlg.h>
 #include <platform/stockstrings.h>
 #include <platform/tbitbtn.h>
@@ -14,6 +13,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
+#include <rules/messagecopytext.h>
 #include <runtime/exception.h>
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
-#include <platform/applicationtitle.h>
-#include <platform/arrowfocus.h>
-#include <platform/centredtopleft.h>
-#include <platform/densityscale.h>
-#include <platform/messagecopytext.h>
-#include <platform/mnemonic.h>
-#include <platform/typeahead.h>
 #include <QTest>
+#include <rules/applicationtitle.h>
+#include <rules/arrowtarget.h>
+#include <rules/centredtopleft.h>
+#include <rules/densityscale.h>
+#include <rules/messagecopytext.h>
+#include <rules/mnemonic.h>
+#include <rules/typeahead.h>
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "arrowfocus.h"
+#include "arrowtarget.h"
 
 qsizetype ArrowTarget(const QList<bool>& enabled, qsizetype focused, bool forward)
 {
