@@ -41,10 +41,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 #include "../src/mainicon.xpm"
-#include "../src/platform/glyphs/bk_close.xpm"
-#include "../src/platform/glyphs/bk_help.xpm"
-#include "../src/platform/glyphs/bk_ok.xpm"
-#include "../src/platform/glyphs/bk_retry.xpm"
+#include "../src/platform/widgets/glyphs/bk_close.xpm"
+#include "../src/platform/widgets/glyphs/bk_help.xpm"
+#include "../src/platform/widgets/glyphs/bk_ok.xpm"
+#include "../src/platform/widgets/glyphs/bk_retry.xpm"
 
 constexpr int GlyphSize = 18;
 

@@ -1,7 +1,7 @@
 #include "mainicon.xpm"
 
 #include <form/uKivrel.h>
-#include <platform/tapplication.h>
+#include <platform/application/tapplication.h>
 
 int main(int argc, char* argv[])
 {

@@ -2,7 +2,7 @@
 
 #include "ui_uKivrel.h"
 
-#include <platform/messagedlg.h>
+#include <platform/forms/messagedlg.h>
 #include <runtime/runtime.h>
 #include <sort/kivrelsort.h>
 

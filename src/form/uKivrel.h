@@ -13,7 +13,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <platform/tform.h>
+#include <platform/forms/tform.h>
 #include <vector>
 
 class TBitBtn;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <form/uKivrel.h>
 #include <memory>
-#include <platform/tbitbtn.h>
-#include <platform/tlistbox.h>
+#include <platform/widgets/tbitbtn.h>
+#include <platform/widgets/tlistbox.h>
 
 // A form made as the application object makes it, owned by the test.
 inline std::unique_ptr<TForm1> createForm()

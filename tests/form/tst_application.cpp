@@ -1,6 +1,6 @@
 #include "formfixture.h"
 
-#include <platform/messagebox.h>
+#include <platform/forms/messagebox.h>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;

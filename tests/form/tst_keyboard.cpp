@@ -1,7 +1,7 @@
 #include "formfixture.h"
 
-#include <platform/messagebox.h>
-#include <platform/tpanel.h>
+#include <platform/forms/messagebox.h>
+#include <platform/widgets/tpanel.h>
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "formfixture.h"
 
-#include <platform/tlabel.h>
-#include <platform/tpanel.h>
+#include <platform/widgets/tlabel.h>
+#include <platform/widgets/tpanel.h>
 #include <QFontMetrics>
 #include <QProxyStyle>
 

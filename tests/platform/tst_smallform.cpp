@@ -1,11 +1,11 @@
 #include "widgetsuite.h"
 
 #include <new>
-#include <platform/messagedlg.h>
-#include <platform/stockstrings.h>
-#include <platform/tbitbtn.h>
-#include <platform/tlistbox.h>
-#include <platform/tpanel.h>
+#include <platform/forms/messagedlg.h>
+#include <platform/kernel/stockstrings.h>
+#include <platform/widgets/tbitbtn.h>
+#include <platform/widgets/tlistbox.h>
+#include <platform/widgets/tpanel.h>
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <platform/messagebox.h>
-#include <platform/tapplication.h>
+#include <platform/application/tapplication.h>
+#include <platform/forms/messagebox.h>
 #include <QApplication>
 #include <QTest>
 

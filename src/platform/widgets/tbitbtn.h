@@ -1,7 +1,6 @@
 #pragma once
 
-#include "tobject.h"
-
+#include <platform/kernel/tobject.h>
 #include <QPushButton>
 
 // A push button with a kind: the kind brings a stock glyph (with a greyed twin for the disabled

@@ -1,6 +1,6 @@
 #include "screenaccessible.h"
 
-#include "screenpixels.h"
+#include <platform/accessible/screenpixels.h>
 
 QRect ScreenAccessible::rect() const
 {

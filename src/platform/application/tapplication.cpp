@@ -1,17 +1,16 @@
 #include "tapplication.h"
 
-#include "accessiblefactory.h"
-#include "applicationhooks.h"
-#include "classicstyle.h"
-#include "messagebox.h"
-#include "platformchoice.h"
-#include "stockstrings.h"
-#include "taskbartext.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <platform/accessible/accessiblefactory.h>
+#include <platform/desktop/platformchoice.h>
+#include <platform/desktop/taskbartext.h>
+#include <platform/forms/messagebox.h>
+#include <platform/kernel/applicationhooks.h>
+#include <platform/kernel/stockstrings.h>
+#include <platform/styles/classicstyle.h>
 #include <QAccessible>
 #include <QFileInfo>
 #include <QIcon>

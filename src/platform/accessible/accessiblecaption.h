@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screenaccessible.h"
+#include <platform/accessible/screenaccessible.h>
 
 class QLabel;
 

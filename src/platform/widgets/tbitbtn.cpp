@@ -1,9 +1,8 @@
 #include "tbitbtn.h"
 
-#include "applicationhooks.h"
-#include "stockstrings.h"
-#include "tform.h"
-
+#include <platform/forms/tform.h>
+#include <platform/kernel/applicationhooks.h>
+#include <platform/kernel/stockstrings.h>
 #include <QBitmap>
 #include <QIcon>
 #include <QImage>

@@ -1,8 +1,7 @@
 #include "tlistboxitems.h"
 
-#include "stockstrings.h"
-#include "tlistbox.h"
-
+#include <platform/kernel/stockstrings.h>
+#include <platform/widgets/tlistbox.h>
 #include <runtime/exception.h>
 
 void TListBoxItems::Add(const QString& line)

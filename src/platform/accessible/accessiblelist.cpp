@@ -1,7 +1,6 @@
 #include "accessiblelist.h"
 
-#include "screenpixels.h"
-
+#include <platform/accessible/screenpixels.h>
 #include <QAbstractItemView>
 #include <QPersistentModelIndex>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "messagedlg.h"
 
-#include "messagebox.h"
-#include "stockstrings.h"
+#include <platform/forms/messagebox.h>
+#include <platform/kernel/stockstrings.h>
 
 int MessageDlg(
     const QString& message, TMsgDlgType /*type*/, TMsgDlgBtn /*buttons*/, int /*helpContext*/)

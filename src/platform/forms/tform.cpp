@@ -1,11 +1,10 @@
 #include "tform.h"
 
-#include "applicationhooks.h"
-#include "screencentre.h"
-#include "tbitbtn.h"
-#include "tlabel.h"
-
 #include <limits>
+#include <platform/desktop/screencentring.h>
+#include <platform/kernel/applicationhooks.h>
+#include <platform/widgets/tbitbtn.h>
+#include <platform/widgets/tlabel.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>

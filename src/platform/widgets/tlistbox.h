@@ -1,8 +1,7 @@
 #pragma once
 
-#include "tlistboxitems.h"
-
 #include <climits>
+#include <platform/widgets/tlistboxitems.h>
 #include <QListWidget>
 #include <rules/typeahead.h>
 

@@ -1,4 +1,4 @@
-#include "screencentre.h"
+#include "screencentring.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -1,8 +1,7 @@
 #include "messagebox.h"
 
-#include "screencentre.h"
-#include "stockstrings.h"
-
+#include <platform/desktop/screencentring.h>
+#include <platform/kernel/stockstrings.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "tobject.h"
-
+#include <platform/kernel/tobject.h>
 #include <QWidget>
 
 class TBitBtn;

@@ -1,12 +1,11 @@
 #include "accessiblefactory.h"
 
-#include "accessiblebutton.h"
-#include "accessiblecaption.h"
-#include "accessiblelist.h"
-#include "screenaccessible.h"
-#include "tform.h"
-#include "tlistbox.h"
-
+#include <platform/accessible/accessiblebutton.h>
+#include <platform/accessible/accessiblecaption.h>
+#include <platform/accessible/accessiblelist.h>
+#include <platform/accessible/screenaccessible.h>
+#include <platform/forms/tform.h>
+#include <platform/widgets/tlistbox.h>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "screenaccessible.h"
-
+#include <platform/accessible/screenaccessible.h>
 #include <QHash>
 
 class QAbstractItemView;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "terminationsignals.h"
-#include "tform.h"
-
 #include <exception>
 #include <memory>
+#include <platform/desktop/terminationsignals.h>
+#include <platform/forms/tform.h>
 #include <QApplication>
 #include <vector>
 
