@@ -1,9 +1,7 @@
 #include "accessiblefactory.h"
 
-#include <platform/accessible/accessiblebutton.h>
-#include <platform/accessible/accessiblecaption.h>
 #include <platform/accessible/accessiblelist.h>
-#include <platform/accessible/screenaccessible.h>
+#include <platform/accessible/accessiblewidgets.h>
 #include <platform/forms/tform.h>
 #include <platform/widgets/tlistbox.h>
 #include <QDialog>

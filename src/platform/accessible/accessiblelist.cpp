@@ -1,6 +1,6 @@
 #include "accessiblelist.h"
 
-#include <platform/accessible/screenpixels.h>
+#include <platform/accessible/accessiblewidgets.h>
 #include <QAbstractItemView>
 #include <QPersistentModelIndex>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <platform/accessible/screenaccessible.h>
+#include <platform/accessible/accessiblewidgets.h>
 #include <QHash>
 
 class QAbstractItemView;

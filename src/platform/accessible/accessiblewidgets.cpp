@@ -1,7 +1,10 @@
-#include "accessiblebutton.h"
+#include "accessiblewidgets.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QWidget>
 
 namespace {
 
@@ -18,6 +21,25 @@ QString withoutMnemonicMarker(const QString& caption)
 }
 
 } // namespace
+
+QRect ScreenPixels(const QWidget& widget, const QRect& rect)
+{
+    // A hidden widget has no place.
+    if (rect.isNull())
+        return rect;
+    const qreal ratio = widget.devicePixelRatio();
+    const QPoint origin = widget.screen()->geometry().topLeft();
+    const auto onScreen = [&](QPoint point) { return origin + (point - origin) * ratio; };
+    // Both edges are rounded, not the size: lines that adjoin in Qt's pixels adjoin on the screen.
+    const QPoint topLeft = onScreen(rect.topLeft());
+    const QPoint end = onScreen(rect.topLeft() + QPoint(rect.width(), rect.height()));
+    return { topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()) };
+}
+
+QRect ScreenAccessible::rect() const
+{
+    return ScreenPixels(*widget(), QAccessibleWidget::rect());
+}
 
 AccessibleButton::AccessibleButton(QPushButton* button)
     : ScreenAccessible(button, QAccessible::Button)
@@ -79,4 +101,34 @@ QStringList AccessibleButton::keyBindingsForAction(const QString& actionName) co
     if (actionName == pressAction())
         return { button()->shortcut().toString() };
     return ScreenAccessible::keyBindingsForAction(actionName);
+}
+
+AccessibleCaption::AccessibleCaption(QLabel* label)
+    : ScreenAccessible(label, QAccessible::StaticText)
+{ }
+
+QLabel* AccessibleCaption::label() const
+{
+    return qobject_cast<QLabel*>(widget());
+}
+
+QString AccessibleCaption::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name)
+        return ScreenAccessible::text(t);
+    // The platform's captions are plain text, read as they are shown.
+    const QString name = widget()->accessibleName();
+    return name.isEmpty() ? label()->text() : name;
+}
+
+QAccessible::Role AccessibleCaption::role() const
+{
+    return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+}
+
+QAccessible::State AccessibleCaption::state() const
+{
+    QAccessible::State state = ScreenAccessible::state();
+    state.readOnly = true;
+    return state;
 }
