@@ -1,11 +1,8 @@
 #include "tapplication.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 #include <platform/accessible/accessiblefactory.h>
-#include <platform/desktop/platformchoice.h>
+#include <platform/desktop/processsetup.h>
 #include <platform/desktop/taskbartext.h>
 #include <platform/forms/messagebox.h>
 #include <platform/kernel/applicationhooks.h>
@@ -18,73 +15,10 @@
 #include <QStringList>
 #include <rules/applicationtitle.h>
 #include <runtime/exception.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Qt ends the process with an abort when it cannot reach a display, after a page of detail. Its
-// messages wait until the start has succeeded; a failure says one sentence and ends cleanly.
-QStringList& startMessages()
-{
-    static QStringList messages;
-    return messages;
-}
-
-void holdStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(StockStrings::NoDisplay));
-        std::_Exit(EXIT_FAILURE);
-    }
-    startMessages().append(message);
-}
-
-void releaseStartMessages()
-{
-    qInstallMessageHandler(nullptr);
-    for (const QString& message : std::as_const(startMessages()))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    startMessages().clear();
-}
-
-// The user's session bus where systemd sessions keep it, found as D-Bus itself finds it: a socket
-// of the user's own in the runtime folder. Empty when there is none.
-QByteArray userBusAddress()
-{
-    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
-    if (folder.isEmpty())
-        return {};
-    const QByteArray path = folder + "/bus";
-    struct stat status = {};
-    if (::stat(path.constData(), &status) != 0 || !S_ISSOCK(status.st_mode)
-        || status.st_uid != ::getuid())
-        return {};
-    // An address writes every byte but [-0-9A-Za-z_/.*] as %XX.
-    return "unix:path=" + path.toPercentEncoding("/*", "~");
-}
-
-int& beforeQt(int& argc)
-{
-    // The program's own code runs in one thread: Qt's helper threads need no malloc arenas of
-    // their own, each with pages of its own.
-    mallopt(M_ARENA_MAX, 1);
-    // There is no text input, so no input method to load, unless the user has chosen one.
-    if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
-        qputenv("QT_IM_MODULE", "none");
-    qInstallMessageHandler(holdStartMessage);
-    // Outside a desktop session Qt's D-Bus would launch a bus of its own and write its address
-    // under the home folder; a program that keeps nothing must not. The user's own bus, where
-    // screen readers find programs, is joined all the same.
-    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
-        const QByteArray userBus = userBusAddress();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", userBus.isEmpty() ? "disabled:" : userBus);
-    }
-    ChoosePlatform();
-    return argc;
-}
 
 // Qt takes options of its own from the command line (a caption, a window class, a style, a
 // layout direction, a geometry, another platform or display); the window is the program's alone,
@@ -113,11 +47,11 @@ int& programNameOnly(int& argc, char** argv)
 
 TApplication::TApplication(
     int& argc, char** argv, const char* const* mainIcon, const QString& desktopEntry)
-    : QApplication(programNameOnly(beforeQt(argc), argv), qtArguments().argv)
+    : QApplication(programNameOnly(SetUpProcessForQt(argc), argv), qtArguments().argv)
     , title(ApplicationTitle(QFileInfo(applicationFilePath()).fileName()))
     , showRequest(TakeShowRequest(argc, argv))
 {
-    releaseStartMessages();
+    ReleaseStartMessages();
     Application = this;
     // The application owns its style.
     // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)

@@ -1,0 +1,77 @@
+#include "processsetup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+#include <platform/desktop/platformchoice.h>
+#include <platform/kernel/stockstrings.h>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Qt ends the process with an abort when it cannot reach a display, after a page of detail. Its
+// messages wait until the start has succeeded; a failure says one sentence and ends cleanly.
+QStringList& startMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+void holdStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(StockStrings::NoDisplay));
+        std::_Exit(EXIT_FAILURE);
+    }
+    startMessages().append(message);
+}
+
+// The user's session bus where systemd sessions keep it, found as D-Bus itself finds it: a socket
+// of the user's own in the runtime folder. Empty when there is none.
+QByteArray userBusAddress()
+{
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    if (folder.isEmpty())
+        return {};
+    const QByteArray path = folder + "/bus";
+    struct stat status = {};
+    if (::stat(path.constData(), &status) != 0 || !S_ISSOCK(status.st_mode)
+        || status.st_uid != ::getuid())
+        return {};
+    // An address writes every byte but [-0-9A-Za-z_/.*] as %XX.
+    return "unix:path=" + path.toPercentEncoding("/*", "~");
+}
+
+} // namespace
+
+int& SetUpProcessForQt(int& argc)
+{
+    // The program's own code runs in one thread: Qt's helper threads need no malloc arenas of
+    // their own, each with pages of its own.
+    mallopt(M_ARENA_MAX, 1);
+    // There is no text input, so no input method to load, unless the user has chosen one.
+    if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
+        qputenv("QT_IM_MODULE", "none");
+    qInstallMessageHandler(holdStartMessage);
+    // Outside a desktop session Qt's D-Bus would launch a bus of its own and write its address
+    // under the home folder; a program that keeps nothing must not. The user's own bus, where
+    // screen readers find programs, is joined all the same.
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        const QByteArray userBus = userBusAddress();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", userBus.isEmpty() ? "disabled:" : userBus);
+    }
+    ChoosePlatform();
+    return argc;
+}
+
+void ReleaseStartMessages()
+{
+    qInstallMessageHandler(nullptr);
+    for (const QString& message : std::as_const(startMessages()))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    startMessages().clear();
+}
