@@ -1,0 +1,263 @@
+#include "smallform.h"
+
+#include <platform/forms/messagedlg.h>
+#include <platform/kernel/stockstrings.h>
+#include <QClipboard>
+#include <QScopeGuard>
+#include <rules/messagecopytext.h>
+
+// The two kinds of window: the form's keyboard model on the small form, and the message box
+// over it.
+class TestForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keyboard_data();
+    void keyboard();
+    void informationMessage();
+    void messageDismissedBy_data();
+    void messageDismissedBy();
+    void messageBlocksTheForm();
+    void messageCopiesItselfAsPlainText();
+    void messageWrapsLongLinesAtHalfTheScreenWidth();
+
+private:
+    std::unique_ptr<SmallForm> form;
+};
+
+void TestForms::init()
+{
+    form = std::make_unique<SmallForm>();
+    form->AfterConstruction();
+}
+
+void TestForms::cleanup()
+{
+    MessageBox::SetAnswerer({});
+    form.reset();
+    KIVREL_VERIFY_NO_WINDOW_LEFT();
+}
+
+void TestForms::keyboard_data()
+{
+    // The controls greyed after the focus is set: a greyed focused control hands it to the form.
+    QTest::addColumn<QStringList>("greyed");
+    QTest::addColumn<QString>("focus");
+    // Keys as QKeySequence spells them, up to four.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<QString>("focusAfter");
+    const QStringList none;
+    const QStringList sort { u"Sortieren"_s };
+    const QStringList next { u"Weiter"_s };
+
+    QTest::newRow("a letter clicks the first of two buttons that carry it, the focus stays")
+        << none << u"Weiter"_s << u"S"_s << sort << u"Weiter"_s;
+    QTest::newRow("with Alt the same") << none << u"Hilfe"_s << u"Alt+S"_s << sort << u"Hilfe"_s;
+    QTest::newRow("with Shift the same")
+        << none << u"Weiter"_s << u"Shift+S"_s << sort << u"Weiter"_s;
+    QTest::newRow("a greyed button leaves the letter to the next one that carries it")
+        << sort << u"Weiter"_s << u"S"_s << QStringList { u"closed"_s } << u"Weiter"_s;
+    QTest::newRow("Ctrl with the letter is no mnemonic")
+        << none << u"Weiter"_s << u"Ctrl+S"_s << none << u"Weiter"_s;
+    QTest::newRow("a letter that no button carries does nothing")
+        << none << u"Weiter"_s << u"X, Alt+X"_s << none << u"Weiter"_s;
+    QTest::newRow("in the list a letter searches, Alt+letter is the mnemonic")
+        << none << u"Liste"_s << u"S, Alt+S"_s << sort << u"Liste"_s;
+
+    QTest::newRow("Enter in the list clicks the default button")
+        << none << u"Liste"_s << u"Return"_s << next << u"Liste"_s;
+    QTest::newRow("Enter on the panel clicks the default button")
+        << none << u"Panel"_s << u"Return"_s << next << u"Panel"_s;
+    QTest::newRow("a greyed focused button hands the focus to the form")
+        << sort << u"Sortieren"_s << QString() << none << u"form"_s;
+    QTest::newRow("Enter on the form clicks the default button")
+        << sort << u"Sortieren"_s << u"Return, Enter"_s << next + next << u"form"_s;
+    QTest::newRow("Enter clicks the focused button, not the default one")
+        << none << u"Hilfe"_s << u"Return"_s << QStringList { u"Hilfe"_s } << u"Hilfe"_s;
+    QTest::newRow("Enter clicks no greyed default button")
+        << next << u"Liste"_s << u"Return"_s << none << u"Liste"_s;
+    QTest::newRow("Enter with Shift, Ctrl or Alt clicks nothing")
+        << none << u"Liste"_s << u"Shift+Return, Ctrl+Return, Alt+Return, Shift+Enter"_s << none
+        << u"Liste"_s;
+    QTest::newRow("modified Enter on a button clicks nothing either")
+        << none << u"Hilfe"_s << u"Shift+Return, Ctrl+Return"_s << none << u"Hilfe"_s;
+
+    QTest::newRow("Right and Down move forward in tab order")
+        << none << u"Weiter"_s << u"Right, Down"_s << none << u"Schliessen"_s;
+    QTest::newRow("Left and Up move back, wrapping from the first control to the last")
+        << none << u"Weiter"_s << u"Left, Up"_s << none << u"Liste"_s;
+    QTest::newRow("forward from the last control wraps to the first")
+        << none << u"Panel"_s << u"Right"_s << none << u"Weiter"_s;
+    QTest::newRow("arrows pass over greyed controls")
+        << QStringList { u"Sortieren"_s, u"Schliessen"_s } << u"Weiter"_s << u"Down"_s << none
+        << u"Hilfe"_s;
+    QTest::newRow("from the form the arrows do nothing")
+        << sort << u"Sortieren"_s << u"Right, Down, Left, Up"_s << none << u"form"_s;
+    QTest::newRow("arrows with a modifier do nothing")
+        << none << u"Weiter"_s << u"Shift+Right, Ctrl+Down, Alt+Left"_s << none << u"Weiter"_s;
+    QTest::newRow("Tab goes among the buttons alone, wrapping")
+        << none << u"Weiter"_s << u"Tab, Tab, Tab, Tab"_s << none << u"Weiter"_s;
+}
+
+void TestForms::keyboard()
+{
+    QFETCH(QStringList, greyed);
+    QFETCH(QString, focus);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, clicked);
+    QFETCH(QString, focusAfter);
+    showActive(*form);
+    auto* start = form->findChild<QWidget*>(focus);
+    QVERIFY(start);
+    start->setFocus(Qt::OtherFocusReason);
+    for (const QString& name : greyed)
+        form->findChild<QWidget*>(name)->setEnabled(false);
+
+    const QKeySequence sequence = QKeySequence::fromString(keys);
+    for (int i = 0; i < sequence.count(); ++i) {
+        QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
+        QTest::keyClick(target, sequence[i].key(), sequence[i].keyboardModifiers());
+    }
+    QCOMPARE(form->log, clicked);
+    if (form->isVisible())
+        QCOMPARE(focusName(*form), focusAfter);
+}
+
+void TestForms::informationMessage()
+{
+    showActive(*form);
+    const QString text = u"Erste Zeile\rzweite Zeile für alle\r\rvierte Zeile"_s;
+    // A message font of the system's own, as desktops name one.
+    QFont messageFont = QApplication::font();
+    messageFont.setPixelSize(13);
+    messageFont.setItalic(true);
+    QApplication::setFont(messageFont, "QMessageBox");
+    const auto restoreFont
+        = qScopeGuard([] { QApplication::setFont(QApplication::font(), "QMessageBox"); });
+    bool shown = false;
+    MessageBox::SetAnswerer([&](MessageBox& box) {
+        shown = true;
+        QCOMPARE(box.windowTitle(), StockStrings::InformationTitle);
+        QCOMPARE(box.Text(), text);
+        QCOMPARE(box.parentWidget(), form.get());
+        QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+        QPushButton* ok = okButton(box);
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), u"OK"_s);
+        QVERIFY(ok->isDefault());
+        // Lone carriage returns break the lines on screen.
+        QLabel* message = messageLabel(box);
+        QVERIFY(message);
+        QCOMPARE(message->text(), u"Erste Zeile\nzweite Zeile für alle\n\nvierte Zeile"_s);
+        // The system's information icon, left of the text.
+        QLabel* icon = iconLabel(box);
+        QVERIFY(icon);
+        QCOMPARE(icon->pixmap().size(), QSize(32, 32));
+        const QImage information = standardIcon(box, QStyle::SP_MessageBoxInformation);
+        for (QStyle::StandardPixmap other : { QStyle::SP_MessageBoxWarning,
+                 QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion })
+            QVERIFY2(standardIcon(box, other) != information, "the icons tell apart");
+        QCOMPARE(icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), information);
+        QVERIFY(icon->geometry().right() < message->geometry().left());
+        // The system's message font, not the form's.
+        QCOMPARE(box.font(), messageFont);
+        QVERIFY(box.font() != form->font());
+        // Centred on the screen, frame and all, not over the form in its corner.
+        const QPoint centre = box.screen()->availableGeometry().center();
+        QTRY_VERIFY(qAbs(box.frameGeometry().center().x() - centre.x()) <= 1
+            && qAbs(box.frameGeometry().center().y() - centre.y()) <= 1);
+        QVERIFY(box.frameGeometry() != box.geometry());
+        QVERIFY(!box.frameGeometry().contains(form->frameGeometry().center()));
+        box.accept();
+    });
+    QCOMPARE(MessageDlg(text, mtInformation, mbOK, 0), int(mrOk));
+    QVERIFY(shown);
+}
+
+void TestForms::messageDismissedBy_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Return") << u"Return"_s;
+    QTest::newRow("Enter") << u"Enter"_s;
+    QTest::newRow("Esc") << u"Esc"_s;
+    QTest::newRow("the OK button") << u"click"_s;
+    QTest::newRow("the close box") << u"close"_s;
+}
+
+void TestForms::messageDismissedBy()
+{
+    QFETCH(QString, how);
+    bool dismissed = false;
+    MessageBox::SetAnswerer([&](MessageBox& box) {
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        if (how == u"Return"_s)
+            QTest::keyClick(&box, Qt::Key_Return);
+        else if (how == u"Enter"_s)
+            QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (how == u"Esc"_s)
+            QTest::keyClick(&box, Qt::Key_Escape);
+        else if (how == u"click"_s)
+            QTest::mouseClick(okButton(box), Qt::LeftButton);
+        else
+            box.close();
+        dismissed = !box.isVisible();
+    });
+    MessageBox::Show(u"Kurz"_s, u"Informationen"_s, QStyle::SP_MessageBoxInformation);
+    QVERIFY(dismissed);
+}
+
+void TestForms::messageBlocksTheForm()
+{
+    showActive(*form);
+    // Through the window system, where modality takes effect.
+    const auto clickSort = [&] {
+        QTest::mouseClick(
+            form->windowHandle(), Qt::LeftButton, {}, form->Sortieren->geometry().center());
+    };
+    MessageBox::SetAnswerer([&](MessageBox& box) {
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        clickSort();
+        box.accept();
+    });
+    MessageDlg(u"Kurz"_s, mtInformation, mbOK, 0);
+    QCOMPARE(form->log, QStringList());
+    // The same click without the message reaches the button.
+    clickSort();
+    QCOMPARE(form->log, QStringList { u"Sortieren"_s });
+}
+
+void TestForms::messageCopiesItselfAsPlainText()
+{
+    QGuiApplication::clipboard()->clear();
+    const QString text = u"Erste Zeile\rzweite Zeile für alle"_s;
+    MessageBox::SetAnswerer([&](MessageBox& box) {
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY2(box.isVisible(), "copying does not dismiss the message");
+        box.accept();
+    });
+    MessageDlg(text, mtInformation, mbOK, 0);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        MessageCopyText(StockStrings::InformationTitle, text, StockStrings::OkButton));
+}
+
+void TestForms::messageWrapsLongLinesAtHalfTheScreenWidth()
+{
+    const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
+    const QString longLine = QStringList(80, u"Sortieren"_s).join(u' ');
+    MessageBox wide(longLine, u"Informationen"_s, QStyle::SP_MessageBoxInformation);
+    QLabel* message = messageLabel(wide);
+    QVERIFY(message->wordWrap());
+    QCOMPARE(message->width(), half);
+
+    MessageBox narrow(u"Kurz"_s, u"Informationen"_s, QStyle::SP_MessageBoxInformation);
+    QVERIFY(!messageLabel(narrow)->wordWrap());
+}
+
+KIVREL_TEST_MAIN(TestForms)
+#include "tst_forms.moc"

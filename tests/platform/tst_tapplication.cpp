@@ -1,0 +1,182 @@
+#include "smallform.h"
+
+#include <new>
+#include <platform/forms/messagedlg.h>
+#include <QSignalSpy>
+#include <QTimer>
+#include <runtime/exception.h>
+#include <stdexcept>
+
+// The application object with the small form: its title, the show request, the errors that
+// escape a handler, help, and the main form's run.
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void titleIsTheExecutablesNameButNotTheWindows();
+    void showRequestIsTakenFromTheArguments_data();
+    void showRequestIsTakenFromTheArguments();
+    void escapedErrorIsShownAndTheProgramGoesOn_data();
+    void escapedErrorIsShownAndTheProgramGoesOn();
+    void helpContextTakesOverTheHelpButton();
+    void mainFormRunsUntilItCloses();
+
+private:
+    std::unique_ptr<SmallForm> form;
+};
+
+void TestApplication::init()
+{
+    form = std::make_unique<SmallForm>();
+    form->AfterConstruction();
+}
+
+void TestApplication::cleanup()
+{
+    MessageBox::SetAnswerer({});
+    form.reset();
+    KIVREL_VERIFY_NO_WINDOW_LEFT();
+}
+
+void TestApplication::titleIsTheExecutablesNameButNotTheWindows()
+{
+    QCOMPARE(Application->Title(), u"Tst_tapplication"_s);
+    QCOMPARE(QCoreApplication::applicationName(), Application->Title());
+    form->show();
+    QCOMPARE(form->windowHandle()->title(), u"Obstkorb"_s);
+}
+
+void TestApplication::showRequestIsTakenFromTheArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("none") << QStringList { u"kivrel"_s } << int(TApplication::ShowNormal)
+                          << QStringList { u"kivrel"_s };
+    QTest::newRow("maximised") << QStringList { u"kivrel"_s, u"-showcmd"_s, u"maximized"_s }
+                               << int(TApplication::ShowMaximized) << QStringList { u"kivrel"_s };
+    QTest::newRow("minimised without activation, among other arguments")
+        << QStringList { u"kivrel"_s, u"-x"_s, u"-showcmd"_s, u"minnoactive"_s, u"y"_s }
+        << int(TApplication::ShowMinNoActive) << QStringList { u"kivrel"_s, u"-x"_s, u"y"_s };
+    QTest::newRow("an unknown request shows normally")
+        << QStringList { u"kivrel"_s, u"-showcmd"_s, u"sideways"_s }
+        << int(TApplication::ShowNormal) << QStringList { u"kivrel"_s };
+    QTest::newRow("the option without a value is left alone")
+        << QStringList { u"kivrel"_s, u"-showcmd"_s } << int(TApplication::ShowNormal)
+        << QStringList { u"kivrel"_s, u"-showcmd"_s };
+}
+
+void TestApplication::showRequestIsTakenFromTheArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, request);
+    QFETCH(QStringList, left);
+    QList<QByteArray> storage;
+    std::vector<char*> argv;
+    for (const QString& argument : arguments)
+        storage.append(argument.toUtf8());
+    for (QByteArray& argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = int(arguments.size());
+    QCOMPARE(int(TApplication::TakeShowRequest(argc, argv.data())), request);
+    QStringList remaining;
+    for (int i = 0; i < argc; ++i)
+        remaining.append(QString::fromUtf8(argv[i]));
+    QCOMPARE(remaining, left);
+    QCOMPARE(argv[argc], nullptr);
+}
+
+void TestApplication::escapedErrorIsShownAndTheProgramGoesOn_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the platform's error") << 0 << u"Zeile kann nicht eingefügt werden"_s;
+    QTest::newRow("out of memory") << 1 << u"Zu wenig Arbeitsspeicher"_s;
+    QTest::newRow("a standard error") << 2 << u"Ungültiger Wert"_s;
+    QTest::newRow("anything else") << 3 << u"Unbekannter Fehler"_s;
+}
+
+void TestApplication::escapedErrorIsShownAndTheProgramGoesOn()
+{
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    showActive(*form);
+    // A handler of the program's own that fails, beside the one that logs the click.
+    connect(form->Sortieren, &TBitBtn::OnClick, form.get(), [&] {
+        switch (error) {
+        case 0:
+            throw Exception(u"Zeile kann nicht eingefügt werden"_s);
+        case 1:
+            throw std::bad_alloc();
+        case 2:
+            throw std::invalid_argument("Ungültiger Wert");
+        default:
+            throw 42;
+        }
+    });
+    QStringList shown;
+    MessageBox::SetAnswerer([&](MessageBox& box) {
+        shown.append(box.windowTitle() + u": "_s + box.Text());
+        QCOMPARE(iconLabel(box)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+            standardIcon(box, QStyle::SP_MessageBoxCritical));
+        box.accept();
+    });
+    QTest::mouseClick(form->Sortieren, Qt::LeftButton);
+    QTest::keyClick(form->Sortieren, Qt::Key_Return);
+    QCOMPARE(form->log, QStringList({ u"Sortieren"_s, u"Sortieren"_s }));
+    const QString expected = u"Tst_tapplication: "_s + text;
+    QCOMPARE(shown, QStringList({ expected, expected }));
+    QVERIFY(form->isVisible());
+}
+
+void TestApplication::helpContextTakesOverTheHelpButton()
+{
+    showActive(*form);
+    QSignalSpy help(Application, &TApplication::OnHelp);
+    QVERIFY(help.isValid());
+
+    // No control has a help context: the button's handler runs.
+    QTest::mouseClick(form->Hilfe, Qt::LeftButton);
+    QCOMPARE(form->log, QStringList { u"Hilfe"_s });
+    QCOMPARE(help.count(), 0);
+
+    // A context on a parent is found and opens help in place of the handler.
+    form->setProperty("HelpContext", 17);
+    QTest::mouseClick(form->Hilfe, Qt::LeftButton);
+    QCOMPARE(form->log, QStringList { u"Hilfe"_s });
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toInt(), 17);
+    // Other kinds do not look for help.
+    QTest::mouseClick(form->Sortieren, Qt::LeftButton);
+    QCOMPARE(form->log, QStringList({ u"Hilfe"_s, u"Sortieren"_s }));
+    QCOMPARE(help.count(), 1);
+}
+
+void TestApplication::mainFormRunsUntilItCloses()
+{
+    SmallForm* mainForm = nullptr;
+    QVERIFY(!Application->MainForm());
+    Application->CreateForm(mainForm);
+    QCOMPARE(Application->MainForm(), mainForm);
+    // The form has been through its OnCreate before it is shown.
+    QVERIFY(mainForm->created);
+    QVERIFY(!mainForm->isVisible());
+
+    bool shownWhileRunning = false;
+    QTimer::singleShot(0, mainForm, [&] {
+        shownWhileRunning = mainForm->isVisible();
+        mainForm->Schliessen->click();
+    });
+    Application->Run();
+    QVERIFY(shownWhileRunning);
+    QVERIFY(!mainForm->isVisible());
+    QCOMPARE(mainForm->log, QStringList { u"closed"_s });
+}
+
+KIVREL_TEST_MAIN(TestApplication)
+#include "tst_tapplication.moc"
