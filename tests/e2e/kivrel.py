@@ -2,10 +2,14 @@
 window manager sees it (Xlib), keys and clicks as a user makes them (xdotool, through XTEST),
 screenshots, and the controls as a screen reader reads them (AT-SPI)."""
 
+import functools
+import inspect
 import os
 import subprocess
 import sys
+import textwrap
 import time
+import traceback
 
 from Xlib import X, Xatom, display, error, protocol
 
@@ -363,15 +367,47 @@ class Screenshot:
                 for y in range(top, top + height)]
 
 
-def run(*tests):
-    """Runs each test function, reports each by name, and exits non-zero if one failed."""
+def cases(table, name):
+    """Makes a test function a table: the runner calls it once with each row's values (a tuple, or
+    one value), and reports each call as name(*row)."""
+    def mark(test):
+        test.rows = [row if isinstance(row, tuple) else (row,) for row in table]
+        test.row_name = name
+        return test
+    return mark
+
+
+def tests_of(module):
+    """The tests that a file defines: its module-level functions named test_*, in the order they
+    are defined, each table (see cases) spread into its rows. A (name, call) pair for each."""
+    functions = sorted((f for name, f in vars(module).items()
+                        if name.startswith("test_") and inspect.isfunction(f)
+                        and f.__module__ == module.__name__),
+                       key=lambda f: f.__code__.co_firstlineno)
+    found = []
+    for test in functions:
+        if hasattr(test, "rows"):
+            found += [(test.row_name(*row), functools.partial(test, *row)) for row in test.rows]
+        else:
+            found.append((test.__name__, test))
+    return found
+
+
+def run():
+    """Runs the tests of the file that is run (see tests_of), reports each by name, a failure with
+    its full traceback, and exits non-zero if one failed."""
+    tests = tests_of(sys.modules["__main__"])
+    if not tests:
+        print("FAIL!  : no test_* function to run")
+        sys.exit(1)
     failed = 0
-    for test in tests:
+    for name, test in tests:
         try:
             test()
-            print(f"PASS   : {test.__name__}")
-        except Exception as error:  # a failed check or an unexpected error alike
+            print(f"PASS   : {name}")
+        except Exception:  # a failed check or an unexpected error alike
             failed += 1
-            print(f"FAIL!  : {test.__name__}: {error}")
+            print(f"FAIL!  : {name}")
+            print(textwrap.indent(traceback.format_exc().rstrip(), "    "))
     print(f"{len(tests) - failed} passed, {failed} failed")
     sys.exit(1 if failed else 0)

@@ -64,4 +64,4 @@ def test_memcheck_finds_no_error_and_no_leak():
 
 
 if __name__ == "__main__":
-    run(test_writes_nothing_and_talks_only_to_the_x_server, test_memcheck_finds_no_error_and_no_leak)
+    run()

@@ -6,7 +6,7 @@ import os
 import signal
 import time
 
-from kivrel import Program, check, run
+from kivrel import Program, cases, check, run
 
 
 def reach(program, state):
@@ -47,18 +47,16 @@ CASES = [(way, "start") for way in WAYS] + [
 ]
 
 
-def make_test(way, state):
-    def test():
-        with Program() as program:
+@cases(CASES, lambda way, state: f"{way}, {state}")
+def test_closing_ends_the_program(way, state):
+    with Program() as program:
+        program.activate()
+        reach(program, state)
+        if state != "information open":
             program.activate()
-            reach(program, state)
-            if state != "information open":
-                program.activate()
-            WAYS[way](program)
-            status = program.wait_exit(5)
-            check(status == 0, f"exit status {status}")
-    test.__name__ = f"{way}, {state}"
-    return test
+        WAYS[way](program)
+        status = program.wait_exit(5)
+        check(status == 0, f"exit status {status}")
 
 
 def test_a_hang_up_ignored_from_the_start_stays_ignored():
@@ -73,5 +71,4 @@ def test_a_hang_up_ignored_from_the_start_stays_ignored():
 
 
 if __name__ == "__main__":
-    run(*(make_test(way, state) for way, state in CASES),
-        test_a_hang_up_ignored_from_the_start_stays_ignored)
+    run()

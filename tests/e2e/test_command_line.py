@@ -6,7 +6,7 @@ import shutil
 import subprocess
 import tempfile
 
-from kivrel import Program, Screenshot, check, run, wait_until
+from kivrel import Program, Screenshot, cases, check, run, wait_until
 from layout import CAPTION, CLIENT, WM_CLASS
 
 
@@ -55,19 +55,17 @@ def plain_run():
     return plain_run.result
 
 
-def make_test(group):
-    def test():
-        picture, output = plain_run()
-        with Program(*GROUPS[group], stderr=subprocess.PIPE) as program:
-            check(program.wm_class() == WM_CLASS, f"class {program.wm_class()}")
-            check(program.client_geometry()[2:] == CLIENT,
-                  f"client area {program.client_geometry()}")
-            check(settled(program) == picture, "the window looks different")
-            status, written = end(program)
-            check(status == 0, f"exit status {status}")
-            check(written == output, f"wrote {written!r}, not {output!r}")
-    test.__name__ = f"the toolkit's options of {group} change nothing"
-    return test
+@cases(GROUPS, lambda group: f"the toolkit's options of {group} change nothing")
+def test_toolkit_options_change_nothing(group):
+    picture, output = plain_run()
+    with Program(*GROUPS[group], stderr=subprocess.PIPE) as program:
+        check(program.wm_class() == WM_CLASS, f"class {program.wm_class()}")
+        check(program.client_geometry()[2:] == CLIENT,
+              f"client area {program.client_geometry()}")
+        check(settled(program) == picture, "the window looks different")
+        status, written = end(program)
+        check(status == 0, f"exit status {status}")
+        check(written == output, f"wrote {written!r}, not {output!r}")
 
 
 def test_show_request_among_toolkit_options():
@@ -79,6 +77,6 @@ def test_show_request_among_toolkit_options():
 
 if __name__ == "__main__":
     try:
-        run(*(make_test(group) for group in GROUPS), test_show_request_among_toolkit_options)
+        run()
     finally:
         shutil.rmtree(FOLDER)

@@ -4,7 +4,7 @@ hits what was reported."""
 
 import subprocess
 
-from kivrel import Accessible, Program, check, run, wait_until, xdotool
+from kivrel import Accessible, Program, cases, check, run, wait_until, xdotool
 
 
 def set_density(dpi):
@@ -27,7 +27,9 @@ def click_at(box):
     xdotool("mousemove", "--sync", *centre(box), "click", "1")
 
 
-def reported_places_hit_the_controls(dpi):
+# 96 is the unscaled density; Qt scales the others by 1.25, 1.5 and 2.
+@cases((96, 120, 144, 192), lambda dpi: f"test_reported_places_hit_the_controls_at_{dpi}_dpi")
+def test_reported_places_hit_the_controls(dpi):
     set_density(dpi)
     with Program(accessible=True) as program:
         reader = Accessible(program)
@@ -68,13 +70,5 @@ def reported_places_hit_the_controls(dpi):
                    "a click at Sortieren's reported centre to sort")
 
 
-def at(dpi):
-    def test():
-        reported_places_hit_the_controls(dpi)
-    test.__name__ = f"test_reported_places_hit_the_controls_at_{dpi}_dpi"
-    return test
-
-
 if __name__ == "__main__":
-    # 96 is the unscaled density; Qt scales the others by 1.25, 1.5 and 2.
-    run(*(at(dpi) for dpi in (96, 120, 144, 192)))
+    run()

@@ -3,7 +3,7 @@ input-method plugins by itself, and loads the one the user has chosen with QT_IM
 
 import os
 
-from kivrel import Program, check, run
+from kivrel import Program, cases, check, run
 
 PLUGINS = "/platforminputcontexts/"
 
@@ -19,18 +19,16 @@ def input_method_plugins(pid):
         return {os.path.basename(line.split()[-1]) for line in maps if PLUGINS in line}
 
 
-def make_test(setting, plugin):
-    def test():
-        env = {k: v for k, v in os.environ.items() if k != "QT_IM_MODULE"}
-        if setting is not None:
-            env["QT_IM_MODULE"] = setting
-        with Program(env=env) as program:
-            loaded = input_method_plugins(program.pid)
-        expected = {plugin} if plugin else set()
-        check(loaded == expected, f"input-method plugins {sorted(loaded)}, expected {sorted(expected)}")
-    test.__name__ = f"QT_IM_MODULE {setting or 'not set'}"
-    return test
+@cases(CASES, lambda setting, plugin: f"QT_IM_MODULE {setting or 'not set'}")
+def test_the_input_method_is_the_users(setting, plugin):
+    env = {k: v for k, v in os.environ.items() if k != "QT_IM_MODULE"}
+    if setting is not None:
+        env["QT_IM_MODULE"] = setting
+    with Program(env=env) as program:
+        loaded = input_method_plugins(program.pid)
+    expected = {plugin} if plugin else set()
+    check(loaded == expected, f"input-method plugins {sorted(loaded)}, expected {sorted(expected)}")
 
 
 if __name__ == "__main__":
-    run(*(make_test(setting, plugin) for setting, plugin in CASES))
+    run()

@@ -86,6 +86,4 @@ def test_s_alone_closes_at_start():
 
 
 if __name__ == "__main__":
-    run(test_enter_s_and_tab_after_a_draw, test_arrows_walk_over_all_controls,
-        test_typing_in_a_list_selects_a_line,
-        test_modified_enter_esc_and_f1_do_nothing_and_alt_s_sorts, test_s_alone_closes_at_start)
+    run()

@@ -30,4 +30,4 @@ def test_framed_after_its_first_exposure_the_window_is_centred_with_its_frame():
 
 
 if __name__ == "__main__":
-    run(test_framed_after_its_first_exposure_the_window_is_centred_with_its_frame)
+    run()

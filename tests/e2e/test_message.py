@@ -52,5 +52,4 @@ def test_message_is_modal_centred_and_dismissed_by_keys_and_close_box():
 
 
 if __name__ == "__main__":
-    run(test_ctrl_c_copies_the_message_as_plain_text,
-        test_message_is_modal_centred_and_dismissed_by_keys_and_close_box)
+    run()

@@ -27,4 +27,4 @@ def test_controls_and_lines_are_read_in_german_and_in_order():
 
 
 if __name__ == "__main__":
-    run(test_controls_and_lines_are_read_in_german_and_in_order)
+    run()

@@ -149,4 +149,4 @@ def wait_for(program, name, predicate):
 
 
 if __name__ == "__main__":
-    run(test_the_window_at_start_after_a_draw_and_after_a_sort, test_the_default_frame_follows_the_focus)
+    run()

@@ -41,4 +41,4 @@ def test_the_window_and_its_message_keep_their_title_bars_on_the_screen():
 
 
 if __name__ == "__main__":
-    run(test_the_window_and_its_message_keep_their_title_bars_on_the_screen)
+    run()

@@ -44,4 +44,4 @@ def test_a_screen_reader_on_the_users_bus_sees_the_program():
 
 
 if __name__ == "__main__":
-    run(test_a_screen_reader_on_the_users_bus_sees_the_program)
+    run()

@@ -112,5 +112,4 @@ def test_on_wayland_the_window_names_its_desktop_entry():
 
 if __name__ == "__main__":
     from kivrel import run
-    run(test_a_wayland_session_with_xwayland_gets_the_x11_window,
-        test_on_wayland_the_window_names_its_desktop_entry)
+    run()

@@ -101,8 +101,4 @@ def test_show_request_minnoactive():
 
 if __name__ == "__main__":
     from kivrel import run
-    run(test_opens_centred_with_its_name_and_icon, test_a_client_gone_before_it_is_read_is_passed_over,
-        test_the_taskbar_names_the_application_and_the_title_bar_the_caption,
-        test_a_drag_on_the_border_does_not_resize,
-        test_maximise_keeps_the_controls_at_the_top_left_and_restores, test_show_request_maximized,
-        test_show_request_minnoactive)
+    run()
