@@ -4,9 +4,9 @@
 //
 // Options, to tell which part of a start-up costs what:
 //   --style=NAME          the widget style (default: Windows, the style under Kivrel's look)
-//   --window-icon=HOW     the title bar's icon: array (default: straight from the compiled-in XPM),
-//                         file (QIcon on the resource ":/MAINICON", as Kivrel loads it),
-//                         pixmap (a QPixmap of that resource read as XPM), none
+//   --window-icon=HOW     the title bar's icon: array (default: straight from the compiled-in XPM,
+//                         as Kivrel loads it), file (QIcon on the resource ":/MAINICON", as
+//                         Kivrel once did), pixmap (a QPixmap of that resource read as XPM), none
 //   --label-fonts=HOW     direct (default), or detour: each caption measured first in the bold
 //                         default-size font and in the form's 10-pixel bold font, as Kivrel's
 //                         layout file and density scaling have it, before its own 11 pixels

@@ -21,7 +21,8 @@ public:
     int ItemHeight() const { return itemHeight; }
     void setItemHeight(int height);
 
-    // How many lines the list takes before it refuses more (the system's limit by default).
+    // How many lines the list takes before it refuses more: by default INT_MAX, as many as a row
+    // number can count.
     int LineLimit() const { return lineLimit; }
     void SetLineLimit(int limit) { lineLimit = limit; }
 
