@@ -1,10 +1,13 @@
 #include "accessiblewidgets.h"
 
+#include <cmath>
 #include <QKeySequence>
 #include <QLabel>
+#include <qpa/qplatformwindow.h>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -20,25 +23,54 @@ QString withoutMnemonicMarker(const QString& caption)
     return read;
 }
 
+// Painting covers the device pixels whose centres lie inside the scaled rectangle.
+int scaledEdge(int edge, qreal ratio)
+{
+    return int(std::floor(edge * ratio + 0.5));
+}
+
+// The window's top-left corner in the screen's pixels. Before the window system knows the window,
+// Qt's place for it is all there is, scaled about the screen's corner, which keeps its place in
+// both.
+QPoint nativeOrigin(const QWidget& window, qreal ratio)
+{
+    if (const QWindow* shown = window.windowHandle(); shown && shown->handle())
+        return shown->handle()->geometry().topLeft();
+    const QPoint corner = window.screen()->geometry().topLeft();
+    const QPoint fromCorner = window.geometry().topLeft() - corner;
+    return corner + QPoint(scaledEdge(fromCorner.x(), ratio), scaledEdge(fromCorner.y(), ratio));
+}
+
 } // namespace
 
 QRect ScreenPixels(const QWidget& widget, const QRect& rect)
 {
-    // A hidden widget has no place.
-    if (rect.isNull())
-        return rect;
-    const qreal ratio = widget.devicePixelRatio();
-    const QPoint origin = widget.screen()->geometry().topLeft();
-    const auto onScreen = [&](QPoint point) { return origin + (point - origin) * ratio; };
+    const QWidget& window = *widget.window();
+    const QWindow* shown = window.windowHandle();
+    const qreal ratio = shown ? shown->devicePixelRatio() : window.devicePixelRatio();
+    const QPoint inWindow = widget.mapTo(&window, rect.topLeft());
     // Both edges are rounded, not the size: lines that adjoin in Qt's pixels adjoin on the screen.
-    const QPoint topLeft = onScreen(rect.topLeft());
-    const QPoint end = onScreen(rect.topLeft() + QPoint(rect.width(), rect.height()));
-    return { topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()) };
+    const int left = scaledEdge(inWindow.x(), ratio);
+    const int top = scaledEdge(inWindow.y(), ratio);
+    const int right = scaledEdge(inWindow.x() + rect.width(), ratio);
+    const int bottom = scaledEdge(inWindow.y() + rect.height(), ratio);
+    return { nativeOrigin(window, ratio) + QPoint(left, top), QSize(right - left, bottom - top) };
+}
+
+QRect WindowScreenPixels(const QWidget& window)
+{
+    if (const QWindow* shown = window.windowHandle(); shown && shown->handle())
+        return shown->handle()->geometry();
+    return ScreenPixels(window, window.rect());
 }
 
 QRect ScreenAccessible::rect() const
 {
-    return ScreenPixels(*widget(), QAccessibleWidget::rect());
+    const QWidget* shown = widget();
+    // A hidden widget has no place.
+    if (!shown->isVisible())
+        return {};
+    return shown->isWindow() ? WindowScreenPixels(*shown) : ScreenPixels(*shown, shown->rect());
 }
 
 AccessibleButton::AccessibleButton(QPushButton* button)

@@ -7,11 +7,15 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// Where a rectangle in the global coordinates that the widget's window uses lies in the screen's
-// own pixels, in which assistive technology measures and clicks. On a screen that Qt scales, the
-// two differ by the window's device pixel ratio about the screen's top-left corner, which keeps
-// its place in both.
+// Where a rectangle of the widget, in its own coordinates, is shown in the screen's pixels, in
+// which assistive technology measures and clicks: where the window system has put the window, plus
+// the rectangle's place in the window scaled by the window's device pixel ratio, each edge rounded
+// as painting rounds it. Qt's global coordinates cannot give it on a screen that Qt scales: there
+// the window's place is a rounded copy of the window system's.
 QRect ScreenPixels(const QWidget& widget, const QRect& rect);
+
+// The window's place in the screen's pixels, as the window system has it.
+QRect WindowScreenPixels(const QWidget& window);
 
 // A widget as assistive technology sees it, placed in the screen's pixels. Qt reports places in
 // its device-independent pixels, which on a screen that it scales lie beside the widget; a reader
