@@ -1,6 +1,7 @@
 #include "accessiblewidgets.h"
 
 #include <cmath>
+#include <platform/forms/tform.h>
 #include <QKeySequence>
 #include <QLabel>
 #include <qpa/qplatformwindow.h>
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <rules/mnemonic.h>
 
 namespace {
 
@@ -89,12 +91,8 @@ QString AccessibleButton::text(QAccessible::Text t) const
         if (QString name = widget()->accessibleName(); !name.isEmpty())
             return name;
         return withoutMnemonicMarker(button()->text());
-    case QAccessible::Accelerator: {
-        // Enter clicks the default button wherever the focus is.
-        const QKeySequence key = button()->isDefault() ? QKeySequence(Qt::Key_Enter)
-                                                       : QKeySequence::mnemonic(button()->text());
-        return key.toString(QKeySequence::NativeText);
-    }
+    case QAccessible::Accelerator:
+        return keys().value(0);
     default:
         return ScreenAccessible::text(t);
     }
@@ -126,12 +124,28 @@ void AccessibleButton::doAction(const QString& actionName)
         button()->animateClick();
 }
 
-// As on Qt's own buttons, the press action's key is the button's shortcut (the form, not Qt, keeps
-// the mnemonics); readers find the mnemonic as the button's key.
+// The keys that click the button: its mnemonic while the mnemonic reaches it, which the form sees
+// to whatever has the focus, and Enter while Enter clicks it (the form's default frame shows
+// which).
+QStringList AccessibleButton::keys() const
+{
+    QStringList keys;
+    const QChar letter = MnemonicOf(button()->text());
+    // Of a form's buttons that share a letter, the first enabled one takes it.
+    const auto* form = qobject_cast<const TForm*>(button()->parentWidget());
+    if (!letter.isNull() && (!form || form->ButtonForMnemonic(letter) == button()))
+        keys.append(QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText));
+    if (button()->isDefault())
+        keys.append(QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText));
+    return keys;
+}
+
+// Readers take the press action's first key as the button's own and the second as its
+// accelerator, and fall back to Qt's shortcut, which the form does not use, only for no key.
 QStringList AccessibleButton::keyBindingsForAction(const QString& actionName) const
 {
     if (actionName == pressAction())
-        return { button()->shortcut().toString() };
+        return keys();
     return ScreenAccessible::keyBindingsForAction(actionName);
 }
 

@@ -30,8 +30,8 @@ public:
 };
 
 // A push button for assistive technology, in the screen's pixels: read by its caption without the
-// mnemonic's marker, with its key (Enter for the default button, else the mnemonic), pressed and
-// default states and a press action.
+// mnemonic's marker, with its keys (the mnemonic, and Enter for the button that Enter clicks),
+// pressed and default states and a press action while it is enabled.
 class AccessibleButton : public ScreenAccessible
 {
 public:
@@ -45,6 +45,7 @@ public:
 
 private:
     QPushButton* button() const;
+    QStringList keys() const;
 };
 
 // A label or panel for assistive technology, in the screen's pixels: static text read by its

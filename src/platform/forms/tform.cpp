@@ -169,15 +169,21 @@ bool TForm::clickMnemonic(const QKeyEvent& event)
         = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::AltModifier);
     if (modifiers != Qt::NoModifier || event.key() > 0xffff)
         return false;
+    QAbstractButton* button = ButtonForMnemonic(QChar(event.key()));
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+QAbstractButton* TForm::ButtonForMnemonic(QChar letter) const
+{
     const auto buttons = findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
     QList<MnemonicButton> candidates;
     for (const QAbstractButton* button : buttons)
         candidates.append({ button->text(), button->isEnabled() && button->isVisibleTo(this) });
-    const qsizetype target = MnemonicTarget(candidates, QChar(event.key()));
-    if (target < 0)
-        return false;
-    buttons.at(target)->click();
-    return true;
+    const qsizetype target = MnemonicTarget(candidates, letter);
+    return target < 0 ? nullptr : buttons.at(target);
 }
 
 TBitBtn* TForm::defaultButton() const
