@@ -1,6 +1,8 @@
 #include "formfixture.h"
 
+#include <platform/widgets/tpanel.h>
 #include <QAccessible>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +31,8 @@ private slots:
     void listLinesAreReadInOrder();
     void listLinesFollowTheListsChanges();
     void listLinesShowAndTakeTheSelection();
+    void shownLinesAreVisible();
+    void windowsPanelAndIconAreWhatTheyShow();
     void buttonsSayTheKeysThatClickThem_data();
     void buttonsSayTheKeysThatClickThem();
 };
@@ -142,6 +146,47 @@ void TestAccessibility::listLinesShowAndTakeTheSelection()
     QCOMPARE(list->currentRow(), 0);
     first->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(selected(), QList<int>());
+}
+
+// Readers read the lines that are shown and pass over those scrolled out of sight.
+void TestAccessibility::shownLinesAreVisible()
+{
+    const auto list = shownList();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list.get());
+    for (int i = 0; i < accessible->childCount(); ++i)
+        QVERIFY2(!accessible->child(i)->state().invisible, qPrintable(QString::number(i)));
+    for (int i = 0; i < 40; ++i)
+        list->Items().Add(QString::number(i));
+    QVERIFY(!accessible->child(0)->state().invisible);
+    QVERIFY(accessible->child(accessible->childCount() - 1)->state().invisible);
+}
+
+// The form keeps its size, the arrows reach its heading panel, and the message's icon is the
+// icon's size, not its row's.
+void TestAccessibility::windowsPanelAndIconAreWhatTheyShow()
+{
+    auto form = createForm();
+    form->show();
+    QVERIFY(!QAccessible::queryAccessibleInterface(form.get())->state().sizeable);
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(form->PnlUeberschrift);
+    QVERIFY(panel->state().focusable);
+
+    QAccessible::State message;
+    QList<QRect> icons;
+    MessageBox::SetAnswerer([&](MessageBox& box) {
+        message = QAccessible::queryAccessibleInterface(&box)->state();
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+            if (accessible->role() == QAccessible::Graphic)
+                icons.append(accessible->rect());
+        }
+        box.accept();
+    });
+    form->BitBtnInformation->click();
+    MessageBox::SetAnswerer({});
+    QVERIFY(!message.sizeable);
+    QCOMPARE(icons.size(), 1);
+    QCOMPARE(icons.first().size(), QSize(MessageBox::IconSize, MessageBox::IconSize));
 }
 
 // What a reader says of each button's press: its keys, joined by ";" as readers take them, or "-"

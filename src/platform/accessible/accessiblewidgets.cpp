@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <platform/forms/tform.h>
+#include <platform/widgets/tpanel.h>
 #include <QKeySequence>
 #include <QLabel>
 #include <qpa/qplatformwindow.h>
@@ -176,5 +177,19 @@ QAccessible::State AccessibleCaption::state() const
 {
     QAccessible::State state = ScreenAccessible::state();
     state.readOnly = true;
+    // The form's arrow keys reach a panel, though Tab passes it by.
+    state.focusable = state.focusable || qobject_cast<const TPanel*>(label()) != nullptr;
+    return state;
+}
+
+AccessibleForm::AccessibleForm(TForm* form)
+    : ScreenAccessible(form, QAccessible::Window)
+{ }
+
+QAccessible::State AccessibleForm::state() const
+{
+    QAccessible::State state = ScreenAccessible::state();
+    // A single border keeps its size; only maximising changes it.
+    state.sizeable = qobject_cast<const TForm*>(widget())->BorderStyle() == TForm::bsSizeable;
     return state;
 }

@@ -6,6 +6,7 @@
 class QLabel;
 class QPushButton;
 class QWidget;
+class TForm;
 
 // Where a rectangle of the widget, in its own coordinates, is shown in the screen's pixels, in
 // which assistive technology measures and clicks: where the window system has put the window, plus
@@ -61,4 +62,14 @@ public:
 
 private:
     QLabel* label() const;
+};
+
+// A form for assistive technology: a window in the screen's pixels, which can be resized only
+// where its border lets a drag do it.
+class AccessibleForm : public ScreenAccessible
+{
+public:
+    explicit AccessibleForm(TForm* form);
+
+    QAccessible::State state() const override;
 };
