@@ -338,6 +338,44 @@ class Accessible:
         box = node.get_extents(self.Atspi.CoordType.SCREEN)
         return (box.x, box.y, box.width, box.height)
 
+    def states(self, node):
+        """The names of a node's states, such as "showing"."""
+        states = node.get_state_set().get_states()
+        return {self.Atspi.StateType(state).value_nick for state in states}
+
+    def key_binding(self, name):
+        """The keys of a control's first action, as readers take them ("Alt+E;Enter"), or None
+        where it offers no action."""
+        actions = self.control(name).get_action_iface()
+        if actions is None or actions.get_n_actions() == 0:
+            return None
+        return actions.get_key_binding(0)
+
+    def locale(self):
+        """The locale that the program reports for its messages, over its own connection to the
+        accessibility bus (the bus name of the process)."""
+        from gi.repository import Gio, GLib
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                    None, GLib.VariantType("(s)"), 0, -1, None).unpack()[0]
+        bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        try:
+            def ask(method, *args):
+                return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                     "org.freedesktop.DBus", method,
+                                     GLib.Variant("(s)", args) if args else None, None, 0, -1,
+                                     None).unpack()[0]
+            name = next(name for name in ask("ListNames") if name.startswith(":")
+                        and ask("GetConnectionUnixProcessID", name) == self.pid)
+            messages = 5  # LC_MESSAGES
+            return bus.call_sync(name, "/org/a11y/atspi/accessible/root",
+                                 "org.a11y.atspi.Application", "GetLocale",
+                                 GLib.Variant("(u)", (messages,)), None, 0, -1, None).unpack()[0]
+        finally:
+            bus.close_sync(None)
+
 
 class Screenshot:
     """The whole screen as RGB pixels."""
