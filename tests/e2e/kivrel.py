@@ -39,6 +39,11 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True)
 
 
+def set_density(dpi):
+    """Sets the density as a desktop does, in the server's resource database."""
+    subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True, check=True)
+
+
 class Program:
     """One run of the program, found by its process id among the window manager's clients."""
 

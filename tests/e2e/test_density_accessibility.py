@@ -2,15 +2,10 @@
 desktops set: the places it reads are the screen's pixels, so that a click at a reported centre
 hits what was reported."""
 
-import subprocess
 import time
 
-from kivrel import Accessible, Program, Screenshot, cases, check, run, wait_until, xdotool
-
-
-def set_density(dpi):
-    """Sets the density as a desktop does, in the server's resource database."""
-    subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True, check=True)
+from kivrel import (Accessible, Program, Screenshot, cases, check, run, set_density, wait_until,
+                    xdotool)
 
 
 def centre(box):
