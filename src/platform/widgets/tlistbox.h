@@ -16,7 +16,7 @@ public:
     explicit TListBox(QWidget* parent = nullptr);
 
     TListBoxItems& Items() { return items; }
-    void Clear() { items.Clear(); }
+    void Clear() { clear(); }
 
     int ItemHeight() const { return itemHeight; }
     void setItemHeight(int height);
