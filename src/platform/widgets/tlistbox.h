@@ -1,6 +1,5 @@
 #pragma once
 
-#include <climits>
 #include <platform/widgets/tlistboxitems.h>
 #include <QListWidget>
 #include <rules/typeahead.h>
@@ -21,10 +20,9 @@ public:
     int ItemHeight() const { return itemHeight; }
     void setItemHeight(int height);
 
-    // How many lines the list takes before it refuses more: by default INT_MAX, as many as a row
-    // number can count.
-    int LineLimit() const { return lineLimit; }
-    void SetLineLimit(int limit) { lineLimit = limit; }
+    // How many lines the list takes before it refuses more (see TListBoxItems).
+    int LineLimit() const { return items.LineLimit(); }
+    void SetLineLimit(int limit) { items.SetLineLimit(limit); }
 
     // The type-ahead search's clock; replaceable so that tests need not wait for pauses.
     void SetSearchClock(TypeAhead::Clock clock) { typeAhead.SetClock(std::move(clock)); }
@@ -37,6 +35,5 @@ private:
 
     TListBoxItems items { *this };
     int itemHeight = 13;
-    int lineLimit = INT_MAX;
     TypeAhead typeAhead;
 };
