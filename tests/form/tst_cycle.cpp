@@ -117,7 +117,7 @@ void TestCycle::refusedLineStopsTheDraw()
     auto form = createForm();
     form->show();
     const MessageCounter boxes;
-    form->LstBoxUnsortiert->SetLineLimit(4);
+    form->LstBoxUnsortiert->setLineLimit(4);
     QTest::mouseClick(form->BitBtnErzeugen, Qt::LeftButton);
 
     QCOMPARE(boxes.count, 1);
@@ -146,7 +146,7 @@ void TestCycle::refusedLineStopsTheSort()
     form->show();
     const MessageCounter boxes;
     QTest::mouseClick(form->BitBtnErzeugen, Qt::LeftButton);
-    form->LstBoxSortiert->SetLineLimit(3);
+    form->LstBoxSortiert->setLineLimit(3);
     QTest::mouseClick(form->BitBtnKivrel, Qt::LeftButton);
 
     QCOMPARE(boxes.count, 1);

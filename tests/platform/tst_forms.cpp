@@ -39,7 +39,7 @@ void TestForms::init()
 
 void TestForms::cleanup()
 {
-    MessageBox::SetAnswerer({});
+    MessageBox::setAnswerer({});
     form.reset();
     KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
@@ -193,7 +193,7 @@ void TestForms::informationMessage()
     const auto restoreFont
         = qScopeGuard([] { QApplication::setFont(QApplication::font(), "QMessageBox"); });
     bool shown = false;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         shown = true;
         QCOMPARE(box.windowTitle(), StockStrings::InformationTitle);
         QCOMPARE(box.Text(), text);
@@ -246,7 +246,7 @@ void TestForms::messageDismissedBy()
 {
     QFETCH(QString, how);
     bool dismissed = false;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         if (how == u"Return"_s)
             QTest::keyClick(&box, Qt::Key_Return);
@@ -272,7 +272,7 @@ void TestForms::messageBlocksTheForm()
         QTest::mouseClick(
             form->windowHandle(), Qt::LeftButton, {}, form->Sortieren->geometry().center());
     };
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         clickSort();
         box.accept();
@@ -288,7 +288,7 @@ void TestForms::messageCopiesItselfAsPlainText()
 {
     QGuiApplication::clipboard()->clear();
     const QString text = u"Erste Zeile\rzweite Zeile für alle"_s;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
         QVERIFY2(box.isVisible(), "copying does not dismiss the message");

@@ -32,7 +32,7 @@ void TestWidgets::init()
 
 void TestWidgets::cleanup()
 {
-    MessageBox::SetAnswerer({});
+    MessageBox::setAnswerer({});
     form.reset();
     KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
@@ -73,7 +73,7 @@ void TestWidgets::typeAheadSelectsInTheList()
     showActive(*form);
     TListBox* list = form->Liste;
     qint64 now = 0;
-    list->SetSearchClock([&now] { return now; });
+    list->setSearchClock([&now] { return now; });
     // Below the lines, so that no line is current.
     QTest::mouseClick(
         list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));

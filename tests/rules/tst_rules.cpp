@@ -74,7 +74,7 @@ void TestRules::typeAhead()
     QFETCH(QString, keys);
     TypeAhead search;
     qint64 now = 0;
-    search.SetClock([&now] { return now; });
+    search.setClock([&now] { return now; });
     for (const QString& step : keys.split(u' ')) {
         const QString key = step.section(u'@', 0, 0);
         now = step.section(u'@', 1).section(u'=', 0, 0).toLongLong();

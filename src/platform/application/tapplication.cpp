@@ -66,9 +66,9 @@ TApplication::TApplication(
     setDesktopFileName(desktopEntry);
     // The application ends when its main form closes, not when its last window does.
     setQuitOnLastWindowClosed(false);
-    ApplicationHooks::SetErrorHandler(
+    ApplicationHooks::setErrorHandler(
         [this](std::exception_ptr error) { HandleException(std::move(error)); });
-    ApplicationHooks::SetHelpHandler([this](int context) { HelpContext(context); });
+    ApplicationHooks::setHelpHandler([this](int context) { HelpContext(context); });
     connect(&terminationSignals, &TerminationSignals::Received, this, [this] {
         if (TForm* form = MainForm())
             form->Close();
@@ -78,8 +78,8 @@ TApplication::TApplication(
 TApplication::~TApplication()
 {
     forms.clear();
-    ApplicationHooks::SetErrorHandler({});
-    ApplicationHooks::SetHelpHandler({});
+    ApplicationHooks::setErrorHandler({});
+    ApplicationHooks::setHelpHandler({});
     Application = nullptr;
 }
 

@@ -195,7 +195,7 @@ qsizetype TForm::framedButton(const QList<TBitBtn*>& buttons) const
 {
     QList<FrameButton> states;
     for (const TBitBtn* button : buttons)
-        states.append({ button->Default(), button->isEnabled() });
+        states.append({ button->FormDefault(), button->isEnabled() });
     return FramedButton(states, buttons.indexOf(qobject_cast<TBitBtn*>(focusWidget())));
 }
 

@@ -67,7 +67,7 @@ void TBitBtn::setKind(TBitBtnKind newKind)
     setIcon(glyph ? iconFromGlyph(glyph) : QIcon());
     setIconSize({ GlyphSize, GlyphSize });
     if (kind == bkOK)
-        SetDefault(true);
+        setFormDefault(true);
     if (kind == bkClose && text().isEmpty())
         setText(StockStrings::CloseButton);
 }

@@ -22,10 +22,10 @@ public:
 
     // How many lines the list takes before it refuses more (see TListBoxItems).
     int LineLimit() const { return items.LineLimit(); }
-    void SetLineLimit(int limit) { items.SetLineLimit(limit); }
+    void setLineLimit(int limit) { items.setLineLimit(limit); }
 
     // The type-ahead search's clock; replaceable so that tests need not wait for pauses.
-    void SetSearchClock(TypeAhead::Clock clock) { typeAhead.SetClock(std::move(clock)); }
+    void setSearchClock(TypeAhead::Clock clock) { typeAhead.setClock(std::move(clock)); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -21,7 +21,7 @@ public:
     // How many lines the list takes before it refuses more: by default INT_MAX, as many as a row
     // number can count.
     int LineLimit() const { return lineLimit; }
-    void SetLineLimit(int limit) { lineLimit = limit; }
+    void setLineLimit(int limit) { lineLimit = limit; }
 
 private:
     QListWidget& owner;
