@@ -16,8 +16,6 @@
 #include <rules/applicationtitle.h>
 #include <runtime/exception.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // Qt takes options of its own from the command line (a caption, a window class, a style, a
