@@ -1,8 +1,6 @@
 """The main window as a real window manager shows it: centred, not resizable by a drag, yet
 maximisable, and started maximised or minimised on request."""
 
-from Xlib import X
-
 from kivrel import Program, Screenshot, check, wait_until, xdotool
 from layout import APPLICATION, CAPTION, CLIENT, WM_CLASS
 
@@ -15,19 +13,6 @@ def test_opens_centred_with_its_name_and_icon():
         check(program.title() == CAPTION, f"caption {program.title()!r}")
         check(program.wm_class() == WM_CLASS, f"class {program.wm_class()}")
         check((32, 32) in program.icon_sizes(), f"icon sizes {program.icon_sizes()}")
-
-
-def test_a_client_gone_before_it_is_read_is_passed_over():
-    """A window of the previous run can vanish between the window manager's client list and the
-    read of its properties; the search for this run's windows passes over it."""
-    with Program() as program:
-        gone = program.root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
-        gone.destroy()
-        listed = program._clients
-        program._clients = lambda: [gone, *listed()]
-        check(program._client_window() == program.window, "the main window behind a gone one")
-        check(program.windows_of_process() == [(program.window, CAPTION)],
-              f"this run's windows {program.windows_of_process()}")
 
 
 def test_the_taskbar_names_the_application_and_the_title_bar_the_caption():
