@@ -67,6 +67,36 @@ def test_maximise_keeps_the_controls_at_the_top_left_and_restores():
                    "the restored window to be centred again", 3)
 
 
+# The Motif hints' bits: which fields are set; in a field, "all but those named", and the maximise
+# function and box.
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
+MWM_ALL, MWM_FUNC_MAXIMIZE, MWM_DECOR_MAXIMIZE = 1, 16, 64
+
+
+def test_the_window_manager_is_told_the_window_may_maximise():
+    """A window that keeps its size can still be maximised, by its maximise box among others: the
+    window manager offers it, and the Motif hints, which older managers read, leave it on."""
+    with Program() as program:
+        if program.supports("_NET_WM_ALLOWED_ACTIONS"):
+            allowed = {program.x.get_atom_name(atom) for atom
+                       in program._property(program.window, "_NET_WM_ALLOWED_ACTIONS") or []}
+            check({"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"} <= allowed,
+                  f"allowed actions {sorted(allowed)}")
+        motif = program._property(program.window, "_MOTIF_WM_HINTS")
+        if motif:
+            flags, functions, decorations = motif[:3]
+
+            def offered(mask, field, bit):
+                if not flags & mask:
+                    return True
+                return not field & bit if field & MWM_ALL else bool(field & bit)
+
+            check(offered(MWM_HINTS_FUNCTIONS, functions, MWM_FUNC_MAXIMIZE),
+                  f"Motif functions {functions:#x}")
+            check(offered(MWM_HINTS_DECORATIONS, decorations, MWM_DECOR_MAXIMIZE),
+                  f"Motif decorations {decorations:#x}")
+
+
 def test_show_request_maximized():
     with Program("-showcmd", "maximized") as program:
         wait_until(lambda: program.frame_geometry() == program.work_area(),
