@@ -196,6 +196,13 @@ class Program:
         value = self._property(self.root, "_NET_ACTIVE_WINDOW")
         return value[0] if value else None
 
+    def has_keyboard_focus(self, window=None):
+        """Whether the window is the active one and holds the X keyboard focus, so that keys reach
+        it."""
+        window = window or self.window
+        focus = self.x.get_input_focus().focus
+        return self.active_window() == window.id and getattr(focus, "id", focus) == window.id
+
     def normal_hints(self):
         return self.window.get_wm_normal_hints()
 
@@ -386,6 +393,10 @@ class Accessible:
             if self._has(child, self.Atspi.StateType.FOCUSED):
                 return child.get_name()
         return None
+
+    def active(self, title=CAPTION):
+        """Whether the window is active as the reader sees it."""
+        return self._has(self.window(title), self.Atspi.StateType.ACTIVE)
 
     def lines(self, name):
         node = self.control(name)
