@@ -398,6 +398,10 @@ class Accessible:
         """Whether the window is active as the reader sees it."""
         return self._has(self.window(title), self.Atspi.StateType.ACTIVE)
 
+    def window_focused(self, title=CAPTION):
+        """Whether the window itself has the keyboard focus, rather than one of its controls."""
+        return self._has(self.window(title), self.Atspi.StateType.FOCUSED)
+
     def lines(self, name):
         node = self.control(name)
         return [node.get_child_at_index(i).get_name() for i in range(node.get_child_count())]

@@ -7,18 +7,18 @@ from layout import CAPTION, CONTROLS
 def expect(program, reader, focus, drawn, unsorted=None, sorted_=None, step=""):
     """Waits for the focus and the cycle's state that a step should leave. The window stays active
     with the keyboard focus throughout: a focus on no control is the window's own, not a focus
-    lost to another window."""
+    lost to another window or to nowhere."""
     def state():
         return (reader.focused(), reader.sensitive("Sortieren"), reader.sensitive("Erzeugen"),
                 len(reader.lines("Unsortiert")), len(reader.lines("Sortiert")),
-                reader.active(), program.has_keyboard_focus())
-    wanted = (focus, drawn, not drawn, unsorted, sorted_, True, True)
+                reader.active(), program.has_keyboard_focus(), reader.window_focused())
+    wanted = (focus, drawn, not drawn, unsorted, sorted_, True, True, focus is None)
 
     def matches():
         now = state()
         return all(w is None or w == n for w, n in zip(wanted, now)) and now[0] == focus
-    wait_until(matches, f"after {step}: focus {focus!r}, sort enabled {drawn}, window active; "
-               f"seen {state()}", 5)
+    wait_until(matches, f"after {step}: focus {focus!r} (None: the window's own), sort enabled "
+               f"{drawn}, the window active; seen {state()}", 5)
 
 
 def session(*steps):
