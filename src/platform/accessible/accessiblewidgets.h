@@ -31,8 +31,9 @@ public:
 };
 
 // A push button for assistive technology, in the screen's pixels: read by its caption without the
-// mnemonic's marker, with its keys (the mnemonic, and Enter for the button that Enter clicks),
-// pressed and default states and a press action while it is enabled.
+// mnemonic's marker, with its keys (the mnemonic while it reaches the button, and Enter for the
+// framed button, which Enter clicks), pressed and default (framed) states and a press action
+// while it is enabled.
 class AccessibleButton : public ScreenAccessible
 {
 public:
