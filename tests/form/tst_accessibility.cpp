@@ -173,7 +173,7 @@ void TestAccessibility::windowsPanelAndIconAreWhatTheyShow()
 
     QAccessible::State message;
     QList<QRect> icons;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         message = QAccessible::queryAccessibleInterface(&box)->state();
         for (QLabel* label : box.findChildren<QLabel*>()) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
@@ -183,7 +183,7 @@ void TestAccessibility::windowsPanelAndIconAreWhatTheyShow()
         box.accept();
     });
     form->BitBtnInformation->click();
-    MessageBox::SetAnswerer({});
+    MessageBox::setAnswerer({});
     QVERIFY(!message.sizeable);
     QCOMPARE(icons.size(), 1);
     QCOMPARE(icons.first().size(), QSize(MessageBox::IconSize, MessageBox::IconSize));

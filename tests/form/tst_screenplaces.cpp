@@ -191,7 +191,7 @@ void TestScreenPlaces::placesAreWherePainted()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QStringList messageMisplaced;
     bool answered = false;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         answered = QTest::qWaitForWindowExposed(&box) && box.screen() == target
             && placeNatively(box, target->geometry().topLeft() + offset);
         if (answered) {
@@ -201,7 +201,7 @@ void TestScreenPlaces::placesAreWherePainted()
         box.accept();
     });
     form->BitBtnInformation->click();
-    MessageBox::SetAnswerer({});
+    MessageBox::setAnswerer({});
     QVERIFY2(answered, "the message did not show on the form's screen where it was put");
     QVERIFY2(messageMisplaced.isEmpty(), qPrintable(messageMisplaced.join(u"; "_s)));
 }
