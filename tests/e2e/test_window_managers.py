@@ -7,7 +7,7 @@ dock along the top of the primary screen that reserves that many pixels, as a de
 import os
 import time
 
-from Xlib import X, Xatom, display
+from Xlib import X, Xatom, display, protocol
 
 from kivrel import Program, cases, check, monitors, wait_until, xdotool
 from layout import CLIENT
@@ -86,6 +86,18 @@ def drag_by_the_title_bar(program, dx, dy, window=None):
     return None
 
 
+def move_as_a_pager(program, x, y):
+    """Asks the manager to move the frame's top-left corner to (x, y), as a pager or a taskbar
+    does: outside any drag, so that the window hears of it as of any move."""
+    north_west, with_x, with_y, from_a_pager = 1, 1 << 8, 1 << 9, 2 << 12
+    event = protocol.event.ClientMessage(
+        window=program.window, client_type=program.atom("_NET_MOVERESIZE_WINDOW"),
+        data=(32, [north_west | with_x | with_y | from_a_pager, x, y, 0, 0]))
+    program.root.send_event(event,
+                            event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+    program.x.flush()
+
+
 def corner_drag_keeps_the_size(program):
     x, y, width, height = program.frame_geometry()
     xdotool("mousemove", "--sync", x + width - 2, y + height - 2, "mousedown", "1")
@@ -118,11 +130,35 @@ def test_the_frame_starts_centred_on_the_screen():
 
 @under_the_manager
 def test_the_window_stays_where_the_user_drags_it():
+    """Also once minimised and restored, maximised and restored, and where a pager moves it, as a
+    window that is centred again on its way would not be."""
     with start() as program:
         program.activate()
         target = drag_by_the_title_bar(program, 60, 40)
-        holds(lambda: program.frame_geometry()[:2] == target,
-              lambda: f"dragged to {target}, now at {program.frame_geometry()[:2]}", 2)
+
+        def stays(when):
+            holds(lambda: program.frame_geometry()[:2] == target,
+                  lambda: f"dragged to {target}, {when} at {program.frame_geometry()[:2]}", 1)
+
+        stays("then")
+        xdotool("windowminimize", program.window.id)
+        wait_until(program.is_iconic, "the window to be minimised")
+        program.activate()
+        wait_until(lambda: program.frame_geometry()[:2] == target,
+                   lambda: f"restored at {program.frame_geometry()[:2]}, dragged to {target}", 3)
+        stays("once restored")
+        program.set_maximized(True)
+        wait_until(lambda: fills(program), "the window to be maximised")
+        program.set_maximized(False)
+        wait_until(lambda: program.frame_geometry()[:2] == target,
+                   lambda: f"restored at {program.frame_geometry()[:2]}, dragged to {target}", 3)
+        stays("once maximised and restored")
+        # Last: openbox restores a window that a pager moved a title bar's height too high.
+        target = (target[0] + 30, target[1] + 20)
+        move_as_a_pager(program, *target)
+        wait_until(lambda: program.frame_geometry()[:2] == target,
+                   lambda: f"moved by a pager to {target}, at {program.frame_geometry()[:2]}", 3)
+        stays("once moved by a pager")
 
 
 @under_the_manager
