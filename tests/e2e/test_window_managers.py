@@ -210,6 +210,27 @@ def test_a_drag_on_the_corner_does_not_resize():
         corner_drag_keeps_the_size(program)
 
 
+@under_the_manager
+def test_on_the_second_monitor_the_message_is_centred_there():
+    """With two monitors the message opens centred on the monitor that the main window was moved
+    to, not on the primary one nor across both."""
+    with start() as program:
+        screens = program.screens()
+        if len(screens) < 2:
+            return  # one monitor: the other tests cover it
+        second = screens[1]
+        x, y, width, height = program.frame_geometry()
+        target = program.centred_top_left((width, height), second)
+        move_as_a_pager(program, *target)
+        wait_until(lambda: program.frame_geometry()[:2] == target,
+                   lambda: f"moved to {target}, at {program.frame_geometry()[:2]}", 3)
+        window = program.open_message()
+        wait_until(lambda: program.is_centred(window, second),
+                   lambda: f"message frame {program.frame_geometry(window)} on {second}, not at "
+                   f"{program.centred_top_left(program.frame_geometry(window)[2:], second)}", 3)
+        program.dismiss_message()
+
+
 def map_panel():
     """Maps the dock along the top of the primary screen and waits until the manager has taken
     it up; returns its connection, which keeps it mapped."""
