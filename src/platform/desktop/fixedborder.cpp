@@ -1,14 +1,12 @@
 #include "fixedborder.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "x11.h"
+
 #include <limits>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -20,16 +18,6 @@ constexpr int UnreachableSizeStep = std::numeric_limits<short>::max();
 constexpr int MaximisePatience = 200;
 // How long it may take to restore and maximise the window once more on request.
 constexpr int SettlePatience = 1000;
-
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
 
 } // namespace
 
@@ -95,8 +83,7 @@ void FixedBorder::follow()
 // maximised size back on restore; its own size is the only one it has in the normal state.
 void FixedBorder::restoreSize()
 {
-    if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-        && window.windowState() == Qt::WindowNoState && window.size() != size)
+    if (X11::connection() && window.windowState() == Qt::WindowNoState && window.size() != size)
         window.resize(size);
 }
 
@@ -117,8 +104,8 @@ void FixedBorder::stepByScreen(bool on)
 // already does nothing on a second request, so it is asked to restore and to maximise at once.
 void FixedBorder::maximiseAgainIfKept()
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !(window.windowState() & Qt::WindowMaximized) || window.size() != size)
+    if (!X11::connection() || !(window.windowState() & Qt::WindowMaximized)
+        || window.size() != size)
         return;
     // A request about a window not yet mapped goes unheard.
     if (!window.windowHandle()->isExposed()) {
@@ -126,27 +113,14 @@ void FixedBorder::maximiseAgainIfKept()
         return;
     }
     stepByScreen(false);
-    xcb_connection_t* c = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
-    const xcb_atom_t vertical = internAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
-    const xcb_atom_t horizontal = internAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    const xcb_atom_t state = X11::atom("_NET_WM_STATE");
+    const xcb_atom_t vertical = X11::atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t horizontal = X11::atom("_NET_WM_STATE_MAXIMIZED_HORZ");
     enum : uint32_t { Remove = 0, Add = 1, FromApplication = 1 };
-    for (const uint32_t action : { Remove, Add }) {
-        xcb_client_message_event_t message {};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = xcb_window_t(window.winId());
-        message.type = state;
-        message.data.data32[0] = action;
-        message.data.data32[1] = vertical;
-        message.data.data32[2] = horizontal;
-        message.data.data32[3] = FromApplication;
-        xcb_send_event(c, 0, root,
-            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-            reinterpret_cast<const char*>(&message));
-    }
-    xcb_flush(c);
+    for (const uint32_t action : { Remove, Add })
+        X11::tellManager(
+            xcb_window_t(window.winId()), state, { action, vertical, horizontal, FromApplication });
+    xcb_flush(X11::connection());
     // The restore on the way is no restore of the user's; should the manager take up neither
     // request, the window follows its state again after a while.
     askedAgain = true;

@@ -1,9 +1,10 @@
 #include "screencentring.h"
 
+#include "x11.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,38 +13,15 @@
 #include <QWidget>
 #include <QWindow>
 #include <rules/centredtopleft.h>
-#include <xcb/xcb.h>
 
 namespace {
-
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t internAtom(const char* name)
-{
-    xcb_connection_t* c = connection();
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-xcb_window_t rootWindow()
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
-}
 
 // Whether the window manager names the atom in _NET_SUPPORTED.
 bool managerSupports(xcb_atom_t atom)
 {
-    xcb_connection_t* c = connection();
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        c, 0, rootWindow(), internAtom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096);
+    xcb_connection_t* c = X11::connection();
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(c, 0, X11::root(), X11::atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
     bool found = false;
     if (reply && reply->format == 32) {
@@ -67,7 +45,7 @@ ScreenCentring::ScreenCentring(QWidget& window)
     : QObject(&window)
     , window(window)
     , size(window.size())
-    , x11(connection() != nullptr)
+    , x11(X11::connection() != nullptr)
 {
     // A first place that takes the client area for the frame: where the window stands until the
     // frame is known, and where it returns to from a maximised or minimised start.
@@ -125,7 +103,7 @@ bool ScreenCentring::nativeEventFilter(const QByteArray& eventType, void* messag
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    static const xcb_atom_t extents = internAtom("_NET_FRAME_EXTENTS");
+    static const xcb_atom_t extents = X11::atom("_NET_FRAME_EXTENTS");
     if (notify->atom == extents && notify->window == xcb_window_t(window.internalWinId()))
         later.start();
     return false;
@@ -164,8 +142,8 @@ void ScreenCentring::centre(QMargins frame, QScreen* screen)
 
 std::optional<QMargins> ScreenCentring::frameExtents() const
 {
-    xcb_connection_t* c = connection();
-    static const xcb_atom_t extents = internAtom("_NET_FRAME_EXTENTS");
+    xcb_connection_t* c = X11::connection();
+    static const xcb_atom_t extents = X11::atom("_NET_FRAME_EXTENTS");
     const xcb_get_property_cookie_t cookie
         = xcb_get_property(c, 0, xcb_window_t(window.winId()), extents, XCB_ATOM_CARDINAL, 0, 4);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
@@ -182,19 +160,11 @@ std::optional<QMargins> ScreenCentring::frameExtents() const
 // one that comes later is taken up as the manager sets it.
 bool ScreenCentring::askFrameExtents()
 {
-    static const xcb_atom_t request = internAtom("_NET_REQUEST_FRAME_EXTENTS");
+    static const xcb_atom_t request = X11::atom("_NET_REQUEST_FRAME_EXTENTS");
     if (frameExtentsUnanswered || !managerSupports(request))
         return false;
-    xcb_client_message_event_t event {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window.winId());
-    event.type = request;
-    xcb_connection_t* c = connection();
-    xcb_send_event(c, 0, rootWindow(),
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    X11::tellManager(xcb_window_t(window.winId()), request, {});
+    xcb_flush(X11::connection());
     const auto deadline = std::chrono::steady_clock::now() + AnswerPatience;
     while (std::chrono::steady_clock::now() < deadline) {
         if (frameExtents())
