@@ -18,6 +18,7 @@ private slots:
     void typeAheadSelectsInTheList();
     void glyphAndCaptionAreCentredAsAGroup_data();
     void glyphAndCaptionAreCentredAsAGroup();
+    void closeKindClosesItsWindow();
 
 private:
     std::unique_ptr<SmallForm> form;
@@ -31,7 +32,7 @@ void TestWidgets::init()
 
 void TestWidgets::cleanup()
 {
-    MessageBox::SetAnswerer({});
+    MessageBox::setAnswerer({});
     form.reset();
     KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
@@ -72,7 +73,7 @@ void TestWidgets::typeAheadSelectsInTheList()
     showActive(*form);
     TListBox* list = form->Liste;
     qint64 now = 0;
-    list->SetSearchClock([&now] { return now; });
+    list->setSearchClock([&now] { return now; });
     // Below the lines, so that no line is current.
     QTest::mouseClick(
         list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
@@ -139,6 +140,21 @@ void TestWidgets::glyphAndCaptionAreCentredAsAGroup()
     const int offCentre = (first + last) - (image.width() - 1);
     QVERIFY2(qAbs(offCentre) <= 2,
         qPrintable(u"the group reaches from %1 to %2"_s.arg(first).arg(last)));
+}
+
+// Whatever window holds it, and without calling the program's handler.
+void TestWidgets::closeKindClosesItsWindow()
+{
+    QWidget window;
+    auto* button = new TBitBtn(&window);
+    button->setKind(TBitBtn::bkClose);
+    bool handled = false;
+    connect(button, &TBitBtn::OnClick, &window, [&] { handled = true; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!handled);
 }
 
 KIVREL_TEST_MAIN(TestWidgets)
