@@ -26,6 +26,7 @@ private slots:
     void messageBlocksTheForm();
     void messageCopiesItselfAsPlainText();
     void messageWrapsLongLinesAtHalfTheScreenWidth();
+    void fixedBorderLetsTheWindowMaximise();
 
 private:
     std::unique_ptr<SmallForm> form;
@@ -310,6 +311,29 @@ void TestForms::messageWrapsLongLinesAtHalfTheScreenWidth()
 
     MessageBox narrow(u"Kurz"_s, u"Informationen"_s, QStyle::SP_MessageBoxInformation);
     QVERIFY(!messageLabel(narrow)->wordWrap());
+}
+
+// No drag can resize a single border, by a size step beyond any screen; while the window is
+// maximised the step is dropped, so that no window manager keeps the window at its size, and on
+// restore the window takes its own size back, step and all.
+void TestForms::fixedBorderLetsTheWindowMaximise()
+{
+    SmallForm single;
+    single.setBorderStyle(TForm::bsSingle);
+    single.AfterConstruction();
+    const QSize size = single.size();
+    single.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&single));
+    QCOMPARE(single.minimumSize(), size);
+    QVERIFY(single.sizeIncrement().width() > 10000 && single.sizeIncrement().height() > 10000);
+
+    single.showMaximized();
+    QTRY_VERIFY(single.windowState() & Qt::WindowMaximized);
+    QTRY_COMPARE(single.sizeIncrement(), QSize(0, 0));
+
+    single.showNormal();
+    QTRY_COMPARE(single.size(), size);
+    QTRY_VERIFY(single.sizeIncrement().width() > 10000 && single.sizeIncrement().height() > 10000);
 }
 
 KIVREL_TEST_MAIN(TestForms)

@@ -39,8 +39,7 @@ public:
         if (!isValid())
             return {};
         const QRect shown = list->visualRect(index);
-        return ScreenPixels(
-            *list, QRect(list->viewport()->mapToGlobal(shown.topLeft()), shown.size()));
+        return ScreenPixels(*list->viewport(), shown);
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
