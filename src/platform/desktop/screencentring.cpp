@@ -3,12 +3,10 @@
 #include "x11.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -33,11 +31,16 @@ bool managerSupports(xcb_atom_t atom)
     return found;
 }
 
-// A manager that did not answer the request once will not answer it later in the session.
-bool frameExtentsUnanswered = false;
-
-// How long a manager may take to answer the request before the window is mapped without it.
-constexpr auto AnswerPatience = std::chrono::milliseconds(250);
+// A window that belongs to another, as a message to its form, opens on that one's screen; a window
+// of its own, once mapped, stands on the screen that the manager put it on.
+QScreen* screenOf(const QWidget& window)
+{
+    if (const QWidget* owner = window.parentWidget())
+        return owner->window()->screen();
+    QScreen* screen
+        = window.isVisible() ? QGuiApplication::screenAt(window.frameGeometry().center()) : nullptr;
+    return screen ? screen : window.screen();
+}
 
 } // namespace
 
@@ -49,7 +52,7 @@ ScreenCentring::ScreenCentring(QWidget& window)
 {
     // A first place that takes the client area for the frame: where the window stands until the
     // frame is known, and where it returns to from a maximised or minimised start.
-    centre({}, window.screen());
+    centre({}, screenOf(window));
     if (!x11) {
         finished = true;
         return;
@@ -59,6 +62,8 @@ ScreenCentring::ScreenCentring(QWidget& window)
     connect(&later, &QTimer::timeout, this, &ScreenCentring::centreIfFramed);
     window.installEventFilter(this);
     qApp->installNativeEventFilter(this);
+    if (window.internalWinId())
+        askFrameExtents();
 }
 
 ScreenCentring::~ScreenCentring()
@@ -74,16 +79,19 @@ void ScreenCentring::finish()
     qApp->removeNativeEventFilter(this);
 }
 
-// The show event comes before the window is mapped: a frame known now puts the window in its
-// place before the user sees it. Moving a window shown maximised or minimised would cost it that
-// state; it is centred once it first shows normal, at its own size.
+// The show event comes before the window is mapped: a frame known by then, as the manager's answer
+// to the question asked when the native window was made, puts the window in its place before the
+// user sees it. Moving a window shown maximised or minimised would cost it that state; it is
+// centred once it first shows normal, at its own size.
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &window || finished)
         return false;
-    if (event->type() == QEvent::Show && window.windowState() == Qt::WindowNoState) {
+    if (event->type() == QEvent::WinIdChange && window.internalWinId()) {
+        askFrameExtents();
+    } else if (event->type() == QEvent::Show && window.windowState() == Qt::WindowNoState) {
         showing = true;
-        if (frameExtents() || askFrameExtents())
+        if (frameExtents())
             centreIfFramed();
         showing = false;
     } else if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) {
@@ -118,10 +126,7 @@ void ScreenCentring::centreIfFramed()
     const std::optional<QMargins> frame = frameExtents();
     if (!frame)
         return;
-    // Once mapped, the window stands on the screen that the manager put it on.
-    QScreen* screen
-        = window.isVisible() ? QGuiApplication::screenAt(window.frameGeometry().center()) : nullptr;
-    centre(*frame, screen ? screen : window.screen());
+    centre(*frame, screenOf(window));
     finish();
 }
 
@@ -156,21 +161,13 @@ std::optional<QMargins> ScreenCentring::frameExtents() const
     return frame;
 }
 
-// Asks the manager for the frame that it will give the window, and waits a little for the answer;
-// one that comes later is taken up as the manager sets it.
-bool ScreenCentring::askFrameExtents()
+// Asks the manager for the frame that it will give the window, without waiting: the answer, set on
+// the window like the frame itself, is taken up wherever it comes, at the show or later.
+void ScreenCentring::askFrameExtents()
 {
     static const xcb_atom_t request = X11::atom("_NET_REQUEST_FRAME_EXTENTS");
-    if (frameExtentsUnanswered || !managerSupports(request))
-        return false;
-    X11::tellManager(xcb_window_t(window.winId()), request, {});
+    if (!managerSupports(request))
+        return;
+    X11::tellManager(xcb_window_t(window.internalWinId()), request, {});
     xcb_flush(X11::connection());
-    const auto deadline = std::chrono::steady_clock::now() + AnswerPatience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (frameExtents())
-            return true;
-        QThread::msleep(5);
-    }
-    frameExtentsUnanswered = true;
-    return false;
 }

@@ -35,7 +35,7 @@ private:
     void centre(QMargins frame, QScreen* screen);
     void finish();
     std::optional<QMargins> frameExtents() const;
-    bool askFrameExtents();
+    void askFrameExtents();
 
     QWidget& window;
     const QSize size;
