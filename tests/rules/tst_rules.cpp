@@ -58,6 +58,8 @@ void TestRules::typeAhead_data()
         << numbers << u"6@0=9 Backspace@100=0"_s;
     QTest::newRow("Backspace after a pause starts from an empty text")
         << numbers << u"6@0=9 Backspace@600=0 2@700=8"_s;
+    QTest::newRow("Backspace restarts the pause as a typed key does")
+        << numbers << u"2@0=8 3@100=8 Backspace@400=8 4@800=-1"_s;
     QTest::newRow("searching ignores case") << QStringList { u"Apfel"_s, u"apfelsine"_s,
         u"Birne"_s } << u"A@0=0 p@50=0 F@100=0 e@150=0 L@200=0 S@250=1 b@1000=2"_s;
     QTest::newRow("letters beyond ASCII ignore case too")
