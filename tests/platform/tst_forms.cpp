@@ -86,6 +86,17 @@ void TestForms::keyboard_data()
         << u"Liste"_s;
     QTest::newRow("modified Enter on a button clicks nothing either")
         << none << u"Hilfe"_s << u"Shift+Return, Ctrl+Return"_s << none << u"Hilfe"_s;
+    // The keypad's keys come with the keypad modifier, "Num" as QKeySequence spells it.
+    QTest::newRow("the keypad's Enter in the list clicks the default button")
+        << none << u"Liste"_s << u"Num+Enter"_s << next << u"Liste"_s;
+    QTest::newRow("the keypad's Enter on the panel clicks the default button")
+        << none << u"Panel"_s << u"Num+Enter"_s << next << u"Panel"_s;
+    QTest::newRow("the keypad's Enter on the form clicks the default button")
+        << sort << u"Sortieren"_s << u"Num+Enter"_s << next << u"form"_s;
+    QTest::newRow("the keypad's Enter clicks the focused button")
+        << none << u"Hilfe"_s << u"Num+Enter"_s << QStringList { u"Hilfe"_s } << u"Hilfe"_s;
+    QTest::newRow("the keypad's Enter with Shift or Ctrl clicks nothing")
+        << none << u"Liste"_s << u"Shift+Num+Enter, Ctrl+Num+Enter"_s << none << u"Liste"_s;
 
     QTest::newRow("Right and Down move forward in tab order")
         << none << u"Weiter"_s << u"Right, Down"_s << none << u"Schliessen"_s;
@@ -100,6 +111,8 @@ void TestForms::keyboard_data()
         << sort << u"Sortieren"_s << u"Right, Down, Left, Up"_s << none << u"form"_s;
     QTest::newRow("arrows with a modifier do nothing")
         << none << u"Weiter"_s << u"Shift+Right, Ctrl+Down, Alt+Left"_s << none << u"Weiter"_s;
+    QTest::newRow("the keypad's arrows move as the others do")
+        << none << u"Weiter"_s << u"Num+Right, Num+Down, Num+Up"_s << none << u"Sortieren"_s;
     QTest::newRow("Tab goes among the buttons alone, wrapping")
         << none << u"Weiter"_s << u"Tab, Tab, Tab, Tab"_s << none << u"Weiter"_s;
 }
