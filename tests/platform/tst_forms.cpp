@@ -6,6 +6,22 @@
 #include <QScopeGuard>
 #include <rules/messagecopytext.h>
 
+namespace {
+
+// Counts the show events that reach a window.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
 // The two kinds of window: the form's keyboard model on the small form, and the message box
 // over it.
 class TestForms : public QObject
@@ -18,6 +34,8 @@ private slots:
 
     void keyboard_data();
     void keyboard();
+    void focusStaysWhenTheWindowIsShownAgain_data();
+    void focusStaysWhenTheWindowIsShownAgain();
     void informationMessage();
     void messageDismissedBy_data();
     void messageDismissedBy();
@@ -139,6 +157,34 @@ void TestForms::keyboard()
     QCOMPARE(form->log, clicked);
     if (form->isVisible())
         QCOMPARE(focusName(*form), focusAfter);
+}
+
+void TestForms::focusStaysWhenTheWindowIsShownAgain_data()
+{
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("hidden and shown again") << false;
+    QTest::newRow("minimised and restored") << true;
+}
+
+// Only the first show gives the focus to the first tab stop.
+void TestForms::focusStaysWhenTheWindowIsShownAgain()
+{
+    QFETCH(bool, minimise);
+    showActive(*form);
+    form->Hilfe->setFocus(Qt::OtherFocusReason);
+    ShowCounter counter;
+    form->installEventFilter(&counter);
+    if (minimise) {
+        form->showMinimized();
+        QTRY_VERIFY(form->isMinimized());
+        form->showNormal();
+    } else {
+        form->hide();
+        form->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(counter.shows, 1);
+    QCOMPARE(focusName(*form), u"Hilfe"_s);
 }
 
 void TestForms::informationMessage()
