@@ -3,6 +3,66 @@
 #include <platform/widgets/tbitbtn.h>
 #include <platform/widgets/tlistbox.h>
 
+namespace {
+
+#include <platform/widgets/glyphs/bk_help.xpm>
+#include <platform/widgets/glyphs/bk_ok.xpm>
+
+// One half of a stock glyph file, as square as the file is high: 0 the picture, 1 its greyed
+// twin. The colour of the file's bottom-left pixel stands for transparent, and is made so.
+QImage glyphHalf(const char* const xpm[], int half)
+{
+    const QImage file(xpm);
+    const int size = file.height();
+    const QRgb transparent = file.pixel(0, size - 1);
+    QImage picture = file.copy(half * size, 0, size, size).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (picture.pixel(x, y) == transparent)
+                picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return picture;
+}
+
+// Every top-left corner at which the image shows the picture pixel for pixel: its opaque pixels
+// unchanged, its transparent ones in the background colour.
+QList<QPoint> placesOf(const QImage& picture, const QImage& image, QRgb background)
+{
+    const auto shownAt = [&](int left, int top) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                const QRgb expected = qAlpha(pixel) == 0 ? background : pixel;
+                if (image.pixel(left + x, top + y) != (expected | 0xff000000))
+                    return false;
+            }
+        }
+        return true;
+    };
+    QList<QPoint> places;
+    for (int top = 0; top + picture.height() <= image.height(); ++top) {
+        for (int left = 0; left + picture.width() <= image.width(); ++left) {
+            if (shownAt(left, top))
+                places.append({ left, top });
+        }
+    }
+    return places;
+}
+
+// A glyph button as the tests draw it, in a small font.
+void setUpButton(TBitBtn& button, TBitBtn::TBitBtnKind kind, const QString& caption, int height)
+{
+    button.setKind(kind);
+    button.setText(caption);
+    QFont font = button.font();
+    font.setPixelSize(11);
+    button.setFont(font);
+    button.resize(85, height);
+}
+
+} // namespace
+
 // The classic controls on the small form: the list's own keys and its search, and the face of
 // a glyph button.
 class TestWidgets : public QObject
@@ -18,6 +78,8 @@ private slots:
     void typeAheadSelectsInTheList();
     void glyphAndCaptionAreCentredAsAGroup_data();
     void glyphAndCaptionAreCentredAsAGroup();
+    void glyphIsTheStockPictureCentredVertically_data();
+    void glyphIsTheStockPictureCentredVertically();
 
 private:
     std::unique_ptr<SmallForm> form;
@@ -139,6 +201,48 @@ void TestWidgets::glyphAndCaptionAreCentredAsAGroup()
     const int offCentre = (first + last) - (image.width() - 1);
     QVERIFY2(qAbs(offCentre) <= 2,
         qPrintable(u"the group reaches from %1 to %2"_s.arg(first).arg(last)));
+}
+
+void TestWidgets::glyphIsTheStockPictureCentredVertically_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QImage>("picture");
+    QTest::newRow("OK with its caption")
+        << int(TBitBtn::bkOK) << u"&OK"_s << true << 24 << glyphHalf(bk_ok_xpm, 0);
+    QTest::newRow("a greyed OK shows the greyed twin")
+        << int(TBitBtn::bkOK) << u"&OK"_s << false << 24 << glyphHalf(bk_ok_xpm, 1);
+    QTest::newRow("OK in a tall button")
+        << int(TBitBtn::bkOK) << u"&OK"_s << true << 40 << glyphHalf(bk_ok_xpm, 0);
+    QTest::newRow("the help glyph alone in a tall button")
+        << int(TBitBtn::bkHelp) << QString() << true << 40 << glyphHalf(bk_help_xpm, 0);
+    QTest::newRow("a greyed help glyph alone shows its twin")
+        << int(TBitBtn::bkHelp) << QString() << false << 40 << glyphHalf(bk_help_xpm, 1);
+}
+
+// The glyph file's own pixels, for a greyed button those of its greyed half, with the middle of
+// the glyph's rows within a pixel of the button's middle.
+void TestWidgets::glyphIsTheStockPictureCentredVertically()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(int, height);
+    QFETCH(QImage, picture);
+    TBitBtn button;
+    setUpButton(button, TBitBtn::TBitBtnKind(kind), caption, height);
+    button.setEnabled(enabled);
+    const QImage image = button.grab().toImage();
+    const QList<QPoint> places
+        = placesOf(picture, image, button.palette().color(QPalette::Button).rgb());
+    QCOMPARE(places.size(), 1);
+    const int top = places.first().y();
+    QVERIFY2(qAbs(2 * top + picture.height() - height) <= 2,
+        qPrintable(u"the glyph's rows from %1 to %2 in %3"_s.arg(top)
+                       .arg(top + picture.height() - 1)
+                       .arg(height)));
 }
 
 KIVREL_TEST_MAIN(TestWidgets)
