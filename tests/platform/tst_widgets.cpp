@@ -80,6 +80,7 @@ private slots:
     void glyphAndCaptionAreCentredAsAGroup();
     void glyphIsTheStockPictureCentredVertically_data();
     void glyphIsTheStockPictureCentredVertically();
+    void greyedCaptionIsEtchedBelowRight();
 
 private:
     std::unique_ptr<SmallForm> form;
@@ -243,6 +244,43 @@ void TestWidgets::glyphIsTheStockPictureCentredVertically()
         qPrintable(u"the glyph's rows from %1 to %2 in %3"_s.arg(top)
                        .arg(top + picture.height() - 1)
                        .arg(height)));
+}
+
+// A greyed caption is drawn twice: in the light colour one pixel right and down, then in grey. With
+// no smoothing of the letters, every grey pixel has a light or grey one below right of it.
+void TestWidgets::greyedCaptionIsEtchedBelowRight()
+{
+    TBitBtn button;
+    setUpButton(button, TBitBtn::bkOK, u"&Weiter"_s, 24);
+    QFont font = button.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    button.setFont(font);
+    button.setEnabled(false);
+    const QImage image = button.grab().toImage();
+    const QPalette& palette = button.palette();
+    const QImage glyph = glyphHalf(bk_ok_xpm, 1);
+    const QList<QPoint> glyphAt = placesOf(glyph, image, palette.color(QPalette::Button).rgb());
+    QCOMPARE(glyphAt.size(), 1);
+    const QRgb grey = palette.color(QPalette::Disabled, QPalette::ButtonText).rgb();
+    const QRgb light = palette.color(QPalette::Disabled, QPalette::Light).rgb();
+    QVERIFY(grey != light);
+    int letterPixels = 0;
+    int etchPixels = 0;
+    // Right of the glyph, inside the bevel.
+    constexpr int Bevel = 3;
+    for (int y = Bevel; y < image.height() - Bevel; ++y) {
+        for (int x = glyphAt.first().x() + glyph.width(); x < image.width() - Bevel; ++x) {
+            if (image.pixel(x, y) != grey)
+                continue;
+            ++letterPixels;
+            const QRgb belowRight = image.pixel(x + 1, y + 1);
+            QVERIFY2(belowRight == grey || belowRight == light,
+                qPrintable(u"below right of the letter pixel at %1,%2"_s.arg(x).arg(y)));
+            etchPixels += belowRight == light;
+        }
+    }
+    QVERIFY2(letterPixels > 20 && etchPixels > 5,
+        qPrintable(u"%1 letter pixels, %2 with the etch"_s.arg(letterPixels).arg(etchPixels)));
 }
 
 KIVREL_TEST_MAIN(TestWidgets)
