@@ -63,8 +63,8 @@ void setUpButton(TBitBtn& button, TBitBtn::TBitBtnKind kind, const QString& capt
 
 } // namespace
 
-// The classic controls on the small form: the list's own keys and its search, and the face of
-// a glyph button.
+// The classic controls on the small form: the list's own keys, its search and its line height,
+// and the face of a glyph button.
 class TestWidgets : public QObject
 {
     Q_OBJECT
@@ -76,6 +76,7 @@ private slots:
     void arrowsInTheListMoveItsSelection_data();
     void arrowsInTheListMoveItsSelection();
     void typeAheadSelectsInTheList();
+    void listLaysOutAgainForANewLineHeight();
     void glyphAndCaptionAreCentredAsAGroup_data();
     void glyphAndCaptionAreCentredAsAGroup();
     void glyphIsTheStockPictureCentredVertically_data();
@@ -158,6 +159,16 @@ void TestWidgets::typeAheadSelectsInTheList()
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(focusName(*form), u"Liste"_s);
     QCOMPARE(form->log, QStringList());
+}
+
+void TestWidgets::listLaysOutAgainForANewLineHeight()
+{
+    showActive(*form);
+    TListBox* list = form->Liste;
+    const auto fourthLineTop = [list] { return list->visualItemRect(list->item(3)).top(); };
+    QTRY_COMPARE(fourthLineTop(), 3 * list->ItemHeight());
+    list->setItemHeight(20);
+    QTRY_COMPARE(fourthLineTop(), 3 * 20);
 }
 
 void TestWidgets::glyphAndCaptionAreCentredAsAGroup_data()
