@@ -42,6 +42,9 @@ private slots:
     void messageBlocksTheForm();
     void messageCopiesItselfAsPlainText();
     void messageWrapsLongLinesAtHalfTheScreenWidth();
+    void messageIconStandsByTheFirstLine();
+    void messageButtonKeepsItsWidthInTheMiddle_data();
+    void messageButtonKeepsItsWidthInTheMiddle();
 
 private:
     std::unique_ptr<SmallForm> form;
@@ -316,6 +319,56 @@ void TestForms::messageWrapsLongLinesAtHalfTheScreenWidth()
 
     MessageBox narrow(u"Kurz"_s, u"Informationen"_s, QStyle::SP_MessageBoxInformation);
     QVERIFY(!messageLabel(narrow)->wordWrap());
+}
+
+// Beside a text taller than itself, the icon's top is level with the first line's.
+void TestForms::messageIconStandsByTheFirstLine()
+{
+    MessageBox box(u"Eins\rZwei\rDrei\rVier\rFünf\rSechs"_s, u"Informationen"_s,
+        QStyle::SP_MessageBoxInformation);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QLabel* icon = iconLabel(box);
+    const QLabel* message = messageLabel(box);
+    QVERIFY(message->height() > 2 * icon->pixmap().height());
+    const QImage shot = box.grab().toImage();
+    const QRgb background = shot.pixel(1, 1);
+    const auto firstRowOfInk = [&](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (shot.pixel(x, y) != background)
+                    return y;
+            }
+        }
+        return -1;
+    };
+    const int iconTop = firstRowOfInk(icon->geometry());
+    const int textTop = firstRowOfInk(message->geometry());
+    QVERIFY2(iconTop >= 0 && textTop >= 0 && qAbs(iconTop - textTop) <= 2,
+        qPrintable(u"the icon's top at %1, the text's at %2"_s.arg(iconTop).arg(textTop)));
+}
+
+void TestForms::messageButtonKeepsItsWidthInTheMiddle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("several lines") << u"Erste Zeile\rzweite Zeile für alle\r\rvierte Zeile"_s;
+    QTest::newRow("a long line that wraps") << QStringList(80, u"Sortieren"_s).join(u' ');
+}
+
+// OK is no wider than it asks to be, and centred under the icon and the text.
+void TestForms::messageButtonKeepsItsWidthInTheMiddle()
+{
+    QFETCH(QString, text);
+    MessageBox box(text, u"Informationen"_s, QStyle::SP_MessageBoxInformation);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QPushButton* ok = okButton(box);
+    QVERIFY(ok);
+    QVERIFY2(ok->width() <= ok->sizeHint().width(),
+        qPrintable(u"OK is %1 wide, asks for %2"_s.arg(ok->width()).arg(ok->sizeHint().width())));
+    QVERIFY2(qAbs(ok->geometry().center().x() - box.rect().center().x()) <= 1,
+        qPrintable(
+            u"OK from %1 to %2 in %3"_s.arg(ok->x()).arg(ok->geometry().right()).arg(box.width())));
 }
 
 KIVREL_TEST_MAIN(TestForms)
