@@ -20,6 +20,26 @@ public:
     }
 };
 
+// A child of a form that notes, as the form destroys its children, whether the form still takes
+// the application's focus changes: by then the form has ceased to be a form.
+class FocusChangeWitness : public QObject
+{
+public:
+    FocusChangeWitness(QObject* form, bool& connected)
+        : QObject(form)
+        , connected(connected)
+    { }
+    ~FocusChangeWitness() override
+    {
+        connected = QObject::disconnect(qApp, &QApplication::focusChanged, parent(), nullptr);
+    }
+    FocusChangeWitness(const FocusChangeWitness&) = delete;
+    FocusChangeWitness& operator=(const FocusChangeWitness&) = delete;
+
+private:
+    bool& connected;
+};
+
 } // namespace
 
 // The two kinds of window: the form's keyboard model on the small form, and the message box
@@ -36,6 +56,7 @@ private slots:
     void keyboard();
     void focusStaysWhenTheWindowIsShownAgain_data();
     void focusStaysWhenTheWindowIsShownAgain();
+    void formTakesNoFocusChangesOnceDestroyed();
     void informationMessage();
     void messageDismissedBy_data();
     void messageDismissedBy();
@@ -188,6 +209,19 @@ void TestForms::focusStaysWhenTheWindowIsShownAgain()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(counter.shows, 1);
     QCOMPARE(focusName(*form), u"Hilfe"_s);
+}
+
+// A shown form with the focus on a button moves the focus as it goes: the window and its focused
+// button are destroyed after the form's own part.
+void TestForms::formTakesNoFocusChangesOnceDestroyed()
+{
+    bool connected = true;
+    new FocusChangeWitness(form.get(), connected);
+    showActive(*form);
+    form->Hilfe->setFocus(Qt::OtherFocusReason);
+    QVERIFY(form->Hilfe->hasFocus());
+    form.reset();
+    QVERIFY(!connected);
 }
 
 void TestForms::informationMessage()
