@@ -226,6 +226,8 @@ void TestWidgets::glyphIsTheStockPictureCentredVertically_data()
         << int(TBitBtn::bkOK) << u"&OK"_s << true << 24 << glyphHalf(bk_ok_xpm, 0);
     QTest::newRow("a greyed OK shows the greyed twin")
         << int(TBitBtn::bkOK) << u"&OK"_s << false << 24 << glyphHalf(bk_ok_xpm, 1);
+    QTest::newRow("OK in a button of odd height")
+        << int(TBitBtn::bkOK) << u"&OK"_s << true << 25 << glyphHalf(bk_ok_xpm, 0);
     QTest::newRow("OK in a tall button")
         << int(TBitBtn::bkOK) << u"&OK"_s << true << 40 << glyphHalf(bk_ok_xpm, 0);
     QTest::newRow("the help glyph alone in a tall button")
@@ -235,7 +237,8 @@ void TestWidgets::glyphIsTheStockPictureCentredVertically_data()
 }
 
 // The glyph file's own pixels, for a greyed button those of its greyed half, with the middle of
-// the glyph's rows within a pixel of the button's middle.
+// the glyph's rows on the button's middle, or half a pixel off it where the heights do not allow
+// better: a glyph one pixel too high in a button of the form's height is seen.
 void TestWidgets::glyphIsTheStockPictureCentredVertically()
 {
     QFETCH(int, kind);
@@ -251,7 +254,7 @@ void TestWidgets::glyphIsTheStockPictureCentredVertically()
         = placesOf(picture, image, button.palette().color(QPalette::Button).rgb());
     QCOMPARE(places.size(), 1);
     const int top = places.first().y();
-    QVERIFY2(qAbs(2 * top + picture.height() - height) <= 2,
+    QVERIFY2(qAbs(2 * top + picture.height() - height) <= 1,
         qPrintable(u"the glyph's rows from %1 to %2 in %3"_s.arg(top)
                        .arg(top + picture.height() - 1)
                        .arg(height)));
