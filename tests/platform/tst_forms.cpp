@@ -365,21 +365,38 @@ void TestForms::messageIconStandsByTheFirstLine()
     const QLabel* icon = iconLabel(box);
     const QLabel* message = messageLabel(box);
     QVERIFY(message->height() > 2 * icon->pixmap().height());
+    // The text fills its label from the label's top.
+    QCOMPARE(message->height(), message->sizeHint().height());
+    const int firstLineTop = message->y() + message->contentsRect().top();
+
+    // Where the icon is drawn: its first row of ink in the window, less the rows of the icon
+    // above its own first row of ink.
     const QImage shot = box.grab().toImage();
     const QRgb background = shot.pixel(1, 1);
-    const auto firstRowOfInk = [&](const QRect& area) {
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                if (shot.pixel(x, y) != background)
-                    return y;
+    int drawnInkTop = -1;
+    for (int y = icon->geometry().top(); drawnInkTop < 0 && y <= icon->geometry().bottom(); ++y) {
+        for (int x = icon->geometry().left(); x <= icon->geometry().right(); ++x) {
+            if (shot.pixel(x, y) != background) {
+                drawnInkTop = y;
+                break;
             }
         }
-        return -1;
-    };
-    const int iconTop = firstRowOfInk(icon->geometry());
-    const int textTop = firstRowOfInk(message->geometry());
-    QVERIFY2(iconTop >= 0 && textTop >= 0 && qAbs(iconTop - textTop) <= 2,
-        qPrintable(u"the icon's top at %1, the text's at %2"_s.arg(iconTop).arg(textTop)));
+    }
+    const QImage picture = icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    int ownInkTop = -1;
+    for (int y = 0; ownInkTop < 0 && y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) != 0) {
+                ownInkTop = y;
+                break;
+            }
+        }
+    }
+    QVERIFY(drawnInkTop >= 0 && ownInkTop >= 0);
+    const int iconTop = drawnInkTop - ownInkTop;
+    QVERIFY2(qAbs(iconTop - firstLineTop) <= 1,
+        qPrintable(
+            u"the icon's top at %1, the first line's at %2"_s.arg(iconTop).arg(firstLineTop)));
 }
 
 void TestForms::messageButtonKeepsItsWidthInTheMiddle_data()
