@@ -17,6 +17,8 @@
 //   --no-glyphs           buttons without glyphs
 // It runs until it is closed; the benchmark ends it once it has measured.
 
+#include <cstdio>
+#include <cstring>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -33,8 +35,6 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <QWindow>
-#include <cstdio>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -67,7 +67,8 @@ QFont arial(int pixels, bool bold)
 
 enum class WindowIcon { Array, File, Pixmap, None };
 
-struct Options {
+struct Options
+{
     QString style = u"Windows"_s;
     WindowIcon windowIcon = WindowIcon::Array;
     bool labelDetour = false;
@@ -83,8 +84,7 @@ public:
     explicit Recentre(QWidget& window)
         : QObject(&window)
         , window(window)
-    {
-    }
+    { }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && window.frameGeometry().size() != window.size()) {
@@ -188,7 +188,8 @@ int main(int argc, char* argv[])
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     headline->setPalette(navy);
 
-    const struct {
+    const struct
+    {
         const char16_t* text;
         int x;
     } captions[] = { { u"Unsortiert:", 13 }, { u"Sortiert:", 91 } };
@@ -216,7 +217,8 @@ int main(int argc, char* argv[])
         list->setFocusPolicy(Qt::ClickFocus);
     }
 
-    const struct {
+    const struct
+    {
         const char16_t* text;
         const char* const* glyph;
         int y;

@@ -2,11 +2,10 @@
 // Usage: kivrel-icon SOURCE.xpm SIZE OUTPUT.png
 // Nearest neighbour on purpose: the icon is a 16-colour picture, and smoothing would blend its
 // colours into new ones and blur its hard edges.
-#include <QImage>
-#include <QString>
-
 #include <cstdio>
 #include <cstdlib>
+#include <QImage>
+#include <QString>
 
 int main(int argc, char* argv[])
 {

@@ -5,7 +5,7 @@
 
 int main(int argc, char* argv[])
 {
-    TApplication application(argc, argv, mainicon_xpm, QStringLiteral(KIVREL_DESKTOP_ENTRY));
+    TApplication application(argc, argv, mainicon_xpm, QString::fromUtf8(KIVREL_DESKTOP_ENTRY));
     Application->Initialize();
     Application->CreateForm(Form1);
     Application->Run();

@@ -2,13 +2,12 @@
 // and be an exact nearest-neighbour blow-up: pixel (x, y) of an N-pixel icon is the 32-pixel
 // source's pixel (x * 32 / N, y * 32 / N), rounded down; for 128 that is (x / 4, y / 4).
 // Usage: kivrel-icon-check SOURCE.xpm ICON.png SIZE [ICON.png SIZE ...]
+#include <cstdio>
+#include <cstdlib>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
 #include <QString>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -26,8 +25,8 @@ int checkIcon(const QImage& source, const char* path, int size)
         return 1;
     }
     if (read.width() != size || read.height() != size) {
-        std::fprintf(stderr, "%s: %dx%d, expected %dx%d\n", path, read.width(), read.height(), size,
-            size);
+        std::fprintf(
+            stderr, "%s: %dx%d, expected %dx%d\n", path, read.width(), read.height(), size, size);
         return 1;
     }
     const QImage icon = read.convertToFormat(QImage::Format_ARGB32);
@@ -51,8 +50,8 @@ int checkIcon(const QImage& source, const char* path, int size)
         }
     }
     if (wrong > 0) {
-        std::fprintf(stderr, "%s: %d of %d pixels differ from the nearest-neighbour blow-up\n", path,
-            wrong, size * size);
+        std::fprintf(stderr, "%s: %d of %d pixels differ from the nearest-neighbour blow-up\n",
+            path, wrong, size * size);
         return 1;
     }
     std::printf("%s: %dx%d, %lld colours, nearest-neighbour blow-up of the %dx%d icon\n", path,
@@ -65,11 +64,12 @@ int checkIcon(const QImage& source, const char* path, int size)
 int main(int argc, char* argv[])
 {
     if (argc < 4 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: kivrel-icon-check SOURCE.xpm ICON.png SIZE [ICON.png SIZE ...]\n");
+        std::fprintf(
+            stderr, "usage: kivrel-icon-check SOURCE.xpm ICON.png SIZE [ICON.png SIZE ...]\n");
         return 2;
     }
-    const QImage source = QImage(QString::fromLocal8Bit(argv[1]), "XPM")
-                              .convertToFormat(QImage::Format_ARGB32);
+    const QImage source
+        = QImage(QString::fromLocal8Bit(argv[1]), "XPM").convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
         std::fprintf(stderr, "kivrel-icon-check: cannot read '%s'\n", argv[1]);
         return 2;

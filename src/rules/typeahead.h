@@ -20,7 +20,7 @@ public:
     TypeAhead();
 
     // Replaceable so that tests need not wait for pauses.
-    void SetClock(Clock newClock) { clock = std::move(newClock); }
+    void setClock(Clock newClock) { clock = std::move(newClock); }
 
     // Adds the typed text to the search text, or takes back its last character where the typed
     // text is empty, and returns the line found among the given ones, -1 where none begins with

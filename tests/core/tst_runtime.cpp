@@ -4,6 +4,8 @@
 #include <runtime/runtime.h>
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 class TestRuntime : public QObject
 {
     Q_OBJECT
@@ -100,13 +102,13 @@ void TestRuntime::intToStr_data()
 {
     QTest::addColumn<qint32>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << 0 << u"0"_qs;
-    QTest::newRow("one digit") << 7 << u"7"_qs;
-    QTest::newRow("hundred, no leading zeros or spaces") << 100 << u"100"_qs;
-    QTest::newRow("no thousands separator") << 1234567 << u"1234567"_qs;
-    QTest::newRow("minus one") << -1 << u"-1"_qs;
-    QTest::newRow("INT_MAX") << qint32(INT_MAX) << u"2147483647"_qs;
-    QTest::newRow("INT_MIN") << qint32(INT_MIN) << u"-2147483648"_qs;
+    QTest::newRow("zero") << 0 << u"0"_s;
+    QTest::newRow("one digit") << 7 << u"7"_s;
+    QTest::newRow("hundred, no leading zeros or spaces") << 100 << u"100"_s;
+    QTest::newRow("no thousands separator") << 1234567 << u"1234567"_s;
+    QTest::newRow("minus one") << -1 << u"-1"_s;
+    QTest::newRow("INT_MAX") << qint32(INT_MAX) << u"2147483647"_s;
+    QTest::newRow("INT_MIN") << qint32(INT_MIN) << u"-2147483648"_s;
 }
 
 void TestRuntime::intToStr()

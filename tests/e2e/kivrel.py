@@ -8,10 +8,12 @@ import os
 import subprocess
 import sys
 import textwrap
+import threading
 import time
 import traceback
 
 from Xlib import X, Xatom, display, error, protocol
+from Xlib.ext import record
 
 from layout import CAPTION, MESSAGE_TITLE, centre
 
@@ -194,6 +196,13 @@ class Program:
         value = self._property(self.root, "_NET_ACTIVE_WINDOW")
         return value[0] if value else None
 
+    def has_keyboard_focus(self, window=None):
+        """Whether the window is the active one and holds the X keyboard focus, so that keys reach
+        it."""
+        window = window or self.window
+        focus = self.x.get_input_focus().focus
+        return self.active_window() == window.id and getattr(focus, "id", focus) == window.id
+
     def normal_hints(self):
         return self.window.get_wm_normal_hints()
 
@@ -264,6 +273,72 @@ class Program:
         self.kill()
 
 
+# The X core protocol's request that rings the bell.
+BELL = 104
+
+
+class Requests:
+    """The core requests of one opcode that a client sends while the with-block runs, as the X
+    server receives them (the RECORD extension): `count` once the block has ended."""
+
+    def __init__(self, window, opcode):
+        """window: any window of the client."""
+        self.window, self.opcode = window, opcode
+        self.count = 0
+        self.strays = []
+
+    def __enter__(self):
+        self.control = display.Display()
+        self.data = display.Display()
+        self.context = self.control.record_create_context(0, [self.window.id], [{
+            "core_requests": (self.opcode, self.opcode), "core_replies": (0, 0),
+            "ext_requests": (0, 0, 0, 0), "ext_replies": (0, 0, 0, 0),
+            "delivered_events": (0, 0), "device_events": (0, 0), "errors": (0, 0),
+            "client_started": False, "client_died": False}])
+        # The data connection must find the context made.
+        self.control.sync()
+        started = threading.Event()
+
+        def take(reply):
+            if reply.category == record.StartOfData:
+                started.set()
+            elif reply.category == record.FromClient:
+                self._take(reply.data)
+
+        self.thread = threading.Thread(target=self.data.record_enable_context,
+                                       args=(self.context, take), daemon=True)
+        self.thread.start()
+        if not started.wait(10):
+            raise AssertionError("the X server records no requests")
+        return self
+
+    def _take(self, data):
+        """Each recorded request in turn: its opcode, and its length in 4-byte units. Anything
+        else is kept for the end of the block to report."""
+        while len(data) >= 4:
+            length = 4 * int.from_bytes(data[2:4], sys.byteorder)
+            if data[0] != self.opcode or length < 4:
+                self.strays.append(bytes(data))
+                return
+            self.count += 1
+            data = data[length:]
+        if data:
+            self.strays.append(bytes(data))
+
+    def __exit__(self, *_):
+        # The server hands over what it still holds before it ends the recording.
+        self.control.record_disable_context(self.context)
+        self.control.sync()
+        self.thread.join(10)
+        self.control.record_free_context(self.context)
+        self.control.close()
+        self.data.close()
+        if self.thread.is_alive():
+            raise AssertionError("the recording did not end")
+        if self.strays:
+            raise AssertionError(f"recorded {self.strays!r}, not requests {self.opcode}")
+
+
 class Accessible:
     """The program as a screen reader reads it, over the accessibility bus (AT-SPI)."""
 
@@ -318,6 +393,14 @@ class Accessible:
             if self._has(child, self.Atspi.StateType.FOCUSED):
                 return child.get_name()
         return None
+
+    def active(self, title=CAPTION):
+        """Whether the window is active as the reader sees it."""
+        return self._has(self.window(title), self.Atspi.StateType.ACTIVE)
+
+    def window_focused(self, title=CAPTION):
+        """Whether the window itself has the keyboard focus, rather than one of its controls."""
+        return self._has(self.window(title), self.Atspi.StateType.FOCUSED)
 
     def lines(self, name):
         node = self.control(name)

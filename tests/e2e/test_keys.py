@@ -4,17 +4,21 @@ from kivrel import Accessible, Program, check, run, wait_until
 from layout import CAPTION, CONTROLS
 
 
-def expect(reader, focus, drawn, unsorted=None, sorted_=None, step=""):
-    """Waits for the focus and the cycle's state that a step should leave."""
+def expect(program, reader, focus, drawn, unsorted=None, sorted_=None, step=""):
+    """Waits for the focus and the cycle's state that a step should leave. The window stays active
+    with the keyboard focus throughout: a focus on no control is the window's own, not a focus
+    lost to another window or to nowhere."""
     def state():
         return (reader.focused(), reader.sensitive("Sortieren"), reader.sensitive("Erzeugen"),
-                len(reader.lines("Unsortiert")), len(reader.lines("Sortiert")))
-    wanted = (focus, drawn, not drawn, unsorted, sorted_)
+                len(reader.lines("Unsortiert")), len(reader.lines("Sortiert")),
+                reader.active(), program.has_keyboard_focus(), reader.window_focused())
+    wanted = (focus, drawn, not drawn, unsorted, sorted_, True, True, focus is None)
 
     def matches():
         now = state()
         return all(w is None or w == n for w, n in zip(wanted, now)) and now[0] == focus
-    wait_until(matches, f"after {step}: focus {focus!r}, sort enabled {drawn}; seen {state()}", 5)
+    wait_until(matches, f"after {step}: focus {focus!r} (None: the window's own), sort enabled "
+               f"{drawn}, the window active; seen {state()}", 5)
 
 
 def session(*steps):
@@ -23,10 +27,10 @@ def session(*steps):
     try:
         reader = Accessible(program)
         program.activate()
-        expect(reader, "Erzeugen", False, 0, 0, "start")
+        expect(program, reader, "Erzeugen", False, 0, 0, "start")
         for keys, focus, drawn, unsorted, sorted_ in steps:
             program.keys(*keys.split())
-            expect(reader, focus, drawn, unsorted, sorted_, keys)
+            expect(program, reader, focus, drawn, unsorted, sorted_, keys)
         return program, reader
     except BaseException:
         program.kill()

@@ -1,10 +1,10 @@
 """The information message in a real X session: modal, centred, dismissed by Enter, Esc and its
-close box, and Ctrl+C puts its text on the X clipboard."""
+close box, and Ctrl+C puts its text on the X clipboard with a beep."""
 
 import os
 import subprocess
 
-from kivrel import Accessible, Program, Screenshot, check, run, wait_until
+from kivrel import BELL, Accessible, Program, Requests, Screenshot, check, run, wait_until
 from layout import CAPTION, MESSAGE_TITLE
 
 RULE = b"-" * 27
@@ -16,15 +16,28 @@ COPIED = (RULE + b"\r\n" + MESSAGE_TITLE.encode() + b"\r\n" + RULE + b"\r\n" + T
           + b"\r\nOK   \r\n" + RULE + b"\r\n")
 
 
+def clipboard():
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                          capture_output=True).stdout
+
+
 def test_ctrl_c_copies_the_message_as_plain_text():
     with Program() as program:
         program.open_message()
         program.keys("ctrl+c")
-        copied = wait_until(lambda: subprocess.run(
-            ["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
-            capture_output=True).stdout, "text on the clipboard")
+        copied = wait_until(clipboard, "text on the clipboard")
         check(copied == COPIED, f"clipboard holds {copied!r}")
         check(program.message() is not None, "copying leaves the message open")
+
+
+def test_ctrl_c_in_the_message_beeps_once():
+    with Program() as program:
+        program.open_message()
+        with Requests(program.window, BELL) as bells:
+            program.keys("ctrl+c")
+            # The program beeps before it takes the clipboard, on the same connection.
+            wait_until(clipboard, "text on the clipboard")
+        check(bells.count == 1, f"{bells.count} beeps")
 
 
 def test_message_is_modal_centred_and_dismissed_by_keys_and_close_box():

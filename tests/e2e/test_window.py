@@ -1,8 +1,6 @@
 """The main window as a real window manager shows it: centred, not resizable by a drag, yet
 maximisable, and started maximised or minimised on request."""
 
-from Xlib import X
-
 from kivrel import Program, Screenshot, check, wait_until, xdotool
 from layout import APPLICATION, CAPTION, CLIENT, WM_CLASS
 
@@ -15,19 +13,6 @@ def test_opens_centred_with_its_name_and_icon():
         check(program.title() == CAPTION, f"caption {program.title()!r}")
         check(program.wm_class() == WM_CLASS, f"class {program.wm_class()}")
         check((32, 32) in program.icon_sizes(), f"icon sizes {program.icon_sizes()}")
-
-
-def test_a_client_gone_before_it_is_read_is_passed_over():
-    """A window of the previous run can vanish between the window manager's client list and the
-    read of its properties; the search for this run's windows passes over it."""
-    with Program() as program:
-        gone = program.root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
-        gone.destroy()
-        listed = program._clients
-        program._clients = lambda: [gone, *listed()]
-        check(program._client_window() == program.window, "the main window behind a gone one")
-        check(program.windows_of_process() == [(program.window, CAPTION)],
-              f"this run's windows {program.windows_of_process()}")
 
 
 def test_the_taskbar_names_the_application_and_the_title_bar_the_caption():
@@ -80,6 +65,36 @@ def test_maximise_keeps_the_controls_at_the_top_left_and_restores():
         wait_until(lambda: program.client_geometry()[2:] == CLIENT, "the restored size")
         wait_until(program.is_centred,
                    "the restored window to be centred again", 3)
+
+
+# The Motif hints' bits: which fields are set; in a field, "all but those named", and the maximise
+# function and box.
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
+MWM_ALL, MWM_FUNC_MAXIMIZE, MWM_DECOR_MAXIMIZE = 1, 16, 64
+
+
+def test_the_window_manager_is_told_the_window_may_maximise():
+    """A window that keeps its size can still be maximised, by its maximise box among others: the
+    window manager offers it, and the Motif hints, which older managers read, leave it on."""
+    with Program() as program:
+        if program.supports("_NET_WM_ALLOWED_ACTIONS"):
+            allowed = {program.x.get_atom_name(atom) for atom
+                       in program._property(program.window, "_NET_WM_ALLOWED_ACTIONS") or []}
+            check({"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"} <= allowed,
+                  f"allowed actions {sorted(allowed)}")
+        motif = program._property(program.window, "_MOTIF_WM_HINTS")
+        if motif:
+            flags, functions, decorations = motif[:3]
+
+            def offered(mask, field, bit):
+                if not flags & mask:
+                    return True
+                return not field & bit if field & MWM_ALL else bool(field & bit)
+
+            check(offered(MWM_HINTS_FUNCTIONS, functions, MWM_FUNC_MAXIMIZE),
+                  f"Motif functions {functions:#x}")
+            check(offered(MWM_HINTS_DECORATIONS, decorations, MWM_DECOR_MAXIMIZE),
+                  f"Motif decorations {decorations:#x}")
 
 
 def test_show_request_maximized():

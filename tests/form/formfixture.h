@@ -8,6 +8,8 @@
 #include <platform/widgets/tbitbtn.h>
 #include <platform/widgets/tlistbox.h>
 
+using namespace Qt::StringLiterals;
+
 // A form made as the application object makes it, owned by the test.
 inline std::unique_ptr<TForm1> createForm()
 {
@@ -33,15 +35,13 @@ inline QStringList numberLines(const std::vector<std::int32_t>& numbers)
 }
 
 // The cycle's states as cycleState names them.
-inline const QStringList CycleStates { QStringLiteral("start"), QStringLiteral("drawn"),
-    QStringLiteral("sorted") };
+inline const QStringList CycleStates { u"start"_s, u"drawn"_s, u"sorted"_s };
 
 // The cycle's state as the form shows it, one of CycleStates, once everything that the state
 // consists of holds together: exactly one of the two commands available, the two lists, Zahlen.
 // Otherwise what does not hold.
 inline QString cycleState(const TForm1& form)
 {
-    using namespace Qt::StringLiterals;
     const bool generate = form.BitBtnErzeugen->isEnabled();
     if (generate == form.BitBtnKivrel->isEnabled())
         return u"not exactly one of the two commands is available"_s;

@@ -20,7 +20,7 @@ private slots:
 
 void TestApplication::cleanup()
 {
-    MessageBox::SetAnswerer({});
+    MessageBox::setAnswerer({});
     KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
 
@@ -63,7 +63,7 @@ void TestApplication::informationIsShownInEveryStateAndChangesNothing()
     const bool generate = form->BitBtnErzeugen->isEnabled();
 
     int shown = 0;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         ++shown;
         QCOMPARE(box.windowTitle(), u"Informationen"_s);
         QCOMPARE(box.Text(), TForm1::InformationText);

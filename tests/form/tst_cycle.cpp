@@ -4,6 +4,8 @@
 #include <runtime/runtime.h>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 class TestCycle : public QObject
 {
     Q_OBJECT
@@ -28,14 +30,14 @@ void TestCycle::commandsAlternate_data()
 {
     QTest::addColumn<QString>("clicks"); // e: generate, s: sort
     QTest::addColumn<QString>("state");
-    QTest::newRow("start") << u""_qs << u"start"_qs;
-    QTest::newRow("start, generate: drawn") << u"e"_qs << u"drawn"_qs;
-    QTest::newRow("drawn, sort: sorted") << u"es"_qs << u"sorted"_qs;
-    QTest::newRow("sorted, generate: drawn again") << u"ese"_qs << u"drawn"_qs;
-    QTest::newRow("two full cycles") << u"eses"_qs << u"sorted"_qs;
-    QTest::newRow("sort at start does nothing") << u"s"_qs << u"start"_qs;
-    QTest::newRow("generate twice: the second is refused") << u"ee"_qs << u"drawn"_qs;
-    QTest::newRow("sort twice: the second is refused") << u"ess"_qs << u"sorted"_qs;
+    QTest::newRow("start") << u""_s << u"start"_s;
+    QTest::newRow("start, generate: drawn") << u"e"_s << u"drawn"_s;
+    QTest::newRow("drawn, sort: sorted") << u"es"_s << u"sorted"_s;
+    QTest::newRow("sorted, generate: drawn again") << u"ese"_s << u"drawn"_s;
+    QTest::newRow("two full cycles") << u"eses"_s << u"sorted"_s;
+    QTest::newRow("sort at start does nothing") << u"s"_s << u"start"_s;
+    QTest::newRow("generate twice: the second is refused") << u"ee"_s << u"drawn"_s;
+    QTest::newRow("sort twice: the second is refused") << u"ess"_s << u"sorted"_s;
 }
 
 void TestCycle::commandsAlternate()
@@ -117,11 +119,11 @@ void TestCycle::refusedLineStopsTheDraw()
     auto form = createForm();
     form->show();
     const MessageCounter boxes;
-    form->LstBoxUnsortiert->SetLineLimit(4);
+    form->LstBoxUnsortiert->setLineLimit(4);
     QTest::mouseClick(form->BitBtnErzeugen, Qt::LeftButton);
 
     QCOMPARE(boxes.count, 1);
-    QCOMPARE(boxes.text, u"Zeile kann nicht eingefügt werden"_qs);
+    QCOMPARE(boxes.text, u"Zeile kann nicht eingefügt werden"_s);
     QCOMPARE(boxes.caption, Application->Title());
     // The steps before the refused line stay done: buttons switched, four lines, five numbers.
     QVERIFY(!form->BitBtnErzeugen->isEnabled());
@@ -146,7 +148,7 @@ void TestCycle::refusedLineStopsTheSort()
     form->show();
     const MessageCounter boxes;
     QTest::mouseClick(form->BitBtnErzeugen, Qt::LeftButton);
-    form->LstBoxSortiert->SetLineLimit(3);
+    form->LstBoxSortiert->setLineLimit(3);
     QTest::mouseClick(form->BitBtnKivrel, Qt::LeftButton);
 
     QCOMPARE(boxes.count, 1);

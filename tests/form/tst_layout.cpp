@@ -183,7 +183,8 @@ void TestLayout::windowSettings()
     QCOMPARE(form->minimumSize(), form->size());
     QCOMPARE(form->baseSize(), form->size());
     QVERIFY(form->sizeIncrement().width() > 10000 && form->sizeIncrement().height() > 10000);
-    QVERIFY(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    // That it can be maximised all the same is a matter of what the window manager is told,
+    // checked on the real window (tests/e2e/test_window.py).
     // The plain classic look.
     auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
     QVERIFY(style);

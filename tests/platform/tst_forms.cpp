@@ -57,6 +57,8 @@ private slots:
     void focusStaysWhenTheWindowIsShownAgain_data();
     void focusStaysWhenTheWindowIsShownAgain();
     void formTakesNoFocusChangesOnceDestroyed();
+    void defaultFrame_data();
+    void defaultFrame();
     void informationMessage();
     void messageDismissedBy_data();
     void messageDismissedBy();
@@ -79,7 +81,7 @@ void TestForms::init()
 
 void TestForms::cleanup()
 {
-    MessageBox::SetAnswerer({});
+    MessageBox::setAnswerer({});
     form.reset();
     KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
@@ -224,6 +226,57 @@ void TestForms::formTakesNoFocusChangesOnceDestroyed()
     QVERIFY(!connected);
 }
 
+void TestForms::defaultFrame_data()
+{
+    QTest::addColumn<QString>("focus");
+    // Greyed after the focus is set, then enabled again: a greyed focused control hands the focus
+    // to the form.
+    QTest::addColumn<QStringList>("greyed");
+    QTest::addColumn<QStringList>("enabledAgain");
+    QTest::addColumn<QString>("framed");
+    const QStringList none;
+    const QStringList next { u"Weiter"_s };
+    QTest::newRow("the focused default button") << u"Weiter"_s << none << none << u"Weiter"_s;
+    QTest::newRow("a focused button takes the frame, and only it")
+        << u"Hilfe"_s << none << none << u"Hilfe"_s;
+    QTest::newRow("the list gives the frame back to the default button")
+        << u"Liste"_s << none << none << u"Weiter"_s;
+    QTest::newRow("the panel the same") << u"Panel"_s << none << none << u"Weiter"_s;
+    QTest::newRow("a greyed default button shows none") << u"Liste"_s << next << none << u"none"_s;
+    QTest::newRow("enabled again it takes the frame back")
+        << u"Liste"_s << next << next << u"Weiter"_s;
+    QTest::newRow("greyed while focused it shows none, the focus on the form")
+        << u"Weiter"_s << next << none << u"none"_s;
+    QTest::newRow("a focused button greyed gives the frame to the default button")
+        << u"Sortieren"_s << QStringList { u"Sortieren"_s } << none << u"Weiter"_s;
+}
+
+// The frame marks the button that Enter clicks, as the focus moves and buttons are greyed.
+void TestForms::defaultFrame()
+{
+    QFETCH(QString, focus);
+    QFETCH(QStringList, greyed);
+    QFETCH(QStringList, enabledAgain);
+    QFETCH(QString, framed);
+    showActive(*form);
+    auto* start = form->findChild<QWidget*>(focus);
+    QVERIFY(start);
+    start->setFocus(Qt::OtherFocusReason);
+    for (const QString& name : greyed)
+        form->findChild<QWidget*>(name)->setEnabled(false);
+    for (const QString& name : enabledAgain)
+        form->findChild<QWidget*>(name)->setEnabled(true);
+
+    QStringList shown;
+    for (const TBitBtn* button : form->findChildren<TBitBtn*>()) {
+        if (button->isDefault())
+            shown.append(button->objectName());
+        // The classic look draws the frame only on a button that is both.
+        QCOMPARE(button->autoDefault(), button->isDefault());
+    }
+    QCOMPARE(shown.isEmpty() ? u"none"_s : shown.join(u'+'), framed);
+}
+
 void TestForms::informationMessage()
 {
     showActive(*form);
@@ -236,7 +289,7 @@ void TestForms::informationMessage()
     const auto restoreFont
         = qScopeGuard([] { QApplication::setFont(QApplication::font(), "QMessageBox"); });
     bool shown = false;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         shown = true;
         QCOMPARE(box.windowTitle(), StockStrings::InformationTitle);
         QCOMPARE(box.Text(), text);
@@ -289,7 +342,7 @@ void TestForms::messageDismissedBy()
 {
     QFETCH(QString, how);
     bool dismissed = false;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         if (how == u"Return"_s)
             QTest::keyClick(&box, Qt::Key_Return);
@@ -315,7 +368,7 @@ void TestForms::messageBlocksTheForm()
         QTest::mouseClick(
             form->windowHandle(), Qt::LeftButton, {}, form->Sortieren->geometry().center());
     };
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         clickSort();
         box.accept();
@@ -331,7 +384,7 @@ void TestForms::messageCopiesItselfAsPlainText()
 {
     QGuiApplication::clipboard()->clear();
     const QString text = u"Erste Zeile\rzweite Zeile für alle"_s;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
         QVERIFY2(box.isVisible(), "copying does not dismiss the message");

@@ -37,7 +37,7 @@ void TestApplication::init()
 
 void TestApplication::cleanup()
 {
-    MessageBox::SetAnswerer({});
+    MessageBox::setAnswerer({});
     form.reset();
     KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
@@ -120,7 +120,7 @@ void TestApplication::escapedErrorIsShownAndTheProgramGoesOn()
         }
     });
     QStringList shown;
-    MessageBox::SetAnswerer([&](MessageBox& box) {
+    MessageBox::setAnswerer([&](MessageBox& box) {
         shown.append(box.windowTitle() + u": "_s + box.Text());
         QCOMPARE(iconLabel(box)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
             standardIcon(box, QStyle::SP_MessageBoxCritical));

@@ -82,6 +82,7 @@ private slots:
     void glyphIsTheStockPictureCentredVertically_data();
     void glyphIsTheStockPictureCentredVertically();
     void greyedCaptionIsEtchedBelowRight();
+    void closeKindClosesItsWindow();
 
 private:
     std::unique_ptr<SmallForm> form;
@@ -95,7 +96,7 @@ void TestWidgets::init()
 
 void TestWidgets::cleanup()
 {
-    MessageBox::SetAnswerer({});
+    MessageBox::setAnswerer({});
     form.reset();
     KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
@@ -136,7 +137,7 @@ void TestWidgets::typeAheadSelectsInTheList()
     showActive(*form);
     TListBox* list = form->Liste;
     qint64 now = 0;
-    list->SetSearchClock([&now] { return now; });
+    list->setSearchClock([&now] { return now; });
     // Below the lines, so that no line is current.
     QTest::mouseClick(
         list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
@@ -295,6 +296,21 @@ void TestWidgets::greyedCaptionIsEtchedBelowRight()
     }
     QVERIFY2(letterPixels > 20 && etchPixels > 5,
         qPrintable(u"%1 letter pixels, %2 with the etch"_s.arg(letterPixels).arg(etchPixels)));
+}
+
+// Whatever window holds it, and without calling the program's handler.
+void TestWidgets::closeKindClosesItsWindow()
+{
+    QWidget window;
+    auto* button = new TBitBtn(&window);
+    button->setKind(TBitBtn::bkClose);
+    bool handled = false;
+    connect(button, &TBitBtn::OnClick, &window, [&] { handled = true; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!handled);
 }
 
 KIVREL_TEST_MAIN(TestWidgets)

@@ -2,6 +2,7 @@
 #include <rules/applicationtitle.h>
 #include <rules/arrowtarget.h>
 #include <rules/centredtopleft.h>
+#include <rules/defaultframe.h>
 #include <rules/densityscale.h>
 #include <rules/messagecopytext.h>
 #include <rules/mnemonic.h>
@@ -21,6 +22,8 @@ private slots:
     void mnemonic();
     void arrowTarget_data();
     void arrowTarget();
+    void framedButton_data();
+    void framedButton();
     void messageCopyText_data();
     void messageCopyText();
     void applicationTitle_data();
@@ -73,7 +76,7 @@ void TestRules::typeAhead()
     QFETCH(QString, keys);
     TypeAhead search;
     qint64 now = 0;
-    search.SetClock([&now] { return now; });
+    search.setClock([&now] { return now; });
     for (const QString& step : keys.split(u' ')) {
         const QString key = step.section(u'@', 0, 0);
         now = step.section(u'@', 1).section(u'=', 0, 0).toLongLong();
@@ -156,6 +159,36 @@ void TestRules::arrowTarget()
     for (QChar control : controls)
         enabled.append(control == u'+');
     QCOMPARE(ArrowTarget(enabled, focused, forward), target);
+}
+
+void TestRules::framedButton_data()
+{
+    // The form's buttons: "D" a default button, "d" a greyed one, "+" another button, "-" a greyed
+    // one.
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<int>("framed");
+    QTest::newRow("no button focused: the default button") << u"+D+"_s << -1 << 1;
+    QTest::newRow("a focused button takes the frame from the default one") << u"D++"_s << 2 << 2;
+    QTest::newRow("the focused default button keeps it") << u"+D"_s << 1 << 1;
+    QTest::newRow("a focused button frames while the default one is greyed") << u"d+"_s << 1 << 1;
+    QTest::newRow("a greyed default button shows none") << u"+d+"_s << -1 << -1;
+    QTest::newRow("without a default button none") << u"++-"_s << -1 << -1;
+    QTest::newRow("of two default buttons the first") << u"+DD"_s << -1 << 1;
+    QTest::newRow("a greyed first default button leaves none, as Enter clicks none")
+        << u"dD"_s << -1 << -1;
+    QTest::newRow("no buttons at all") << QString() << -1 << -1;
+}
+
+void TestRules::framedButton()
+{
+    QFETCH(QString, buttons);
+    QFETCH(int, focused);
+    QFETCH(int, framed);
+    QList<FrameButton> states;
+    for (QChar button : buttons)
+        states.append({ button.toLower() == u'd', button == u'D' || button == u'+' });
+    QCOMPARE(FramedButton(states, focused), framed);
 }
 
 void TestRules::messageCopyText_data()

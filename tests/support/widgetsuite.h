@@ -36,14 +36,14 @@ class MessageCounter
 public:
     MessageCounter()
     {
-        MessageBox::SetAnswerer([this](MessageBox& box) {
+        MessageBox::setAnswerer([this](MessageBox& box) {
             ++count;
             caption = box.windowTitle();
             text = box.Text();
             box.accept();
         });
     }
-    ~MessageCounter() { MessageBox::SetAnswerer({}); }
+    ~MessageCounter() { MessageBox::setAnswerer({}); }
     MessageCounter(const MessageCounter&) = delete;
     MessageCounter& operator=(const MessageCounter&) = delete;
 

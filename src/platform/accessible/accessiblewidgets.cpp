@@ -58,7 +58,8 @@ QString AccessibleButton::text(QAccessible::Text t) const
             return name;
         return withoutMnemonicMarker(button()->text());
     case QAccessible::Accelerator: {
-        // Enter clicks the default button wherever the focus is.
+        // Qt's default button is the framed one, which Enter clicks: the focused button, or while
+        // no button has the focus, the form's default button.
         const QKeySequence key = button()->isDefault() ? QKeySequence(Qt::Key_Enter)
                                                        : QKeySequence::mnemonic(button()->text());
         return key.toString(QKeySequence::NativeText);

@@ -26,8 +26,8 @@ public:
 };
 
 // A push button for assistive technology, in the screen's pixels: read by its caption without the
-// mnemonic's marker, with its key (Enter for the default button, else the mnemonic), pressed and
-// default states and a press action.
+// mnemonic's marker, with its key (Enter for the framed button, which Enter clicks, else the
+// mnemonic), pressed and default (framed) states and a press action.
 class AccessibleButton : public ScreenAccessible
 {
 public:

@@ -16,8 +16,6 @@
 #include <rules/applicationtitle.h>
 #include <runtime/exception.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // Qt takes options of its own from the command line (a caption, a window class, a style, a
@@ -66,9 +64,9 @@ TApplication::TApplication(
     setDesktopFileName(desktopEntry);
     // The application ends when its main form closes, not when its last window does.
     setQuitOnLastWindowClosed(false);
-    ApplicationHooks::SetErrorHandler(
+    ApplicationHooks::setErrorHandler(
         [this](std::exception_ptr error) { HandleException(std::move(error)); });
-    ApplicationHooks::SetHelpHandler([this](int context) { HelpContext(context); });
+    ApplicationHooks::setHelpHandler([this](int context) { HelpContext(context); });
     connect(&terminationSignals, &TerminationSignals::Received, this, [this] {
         if (TForm* form = MainForm())
             form->Close();
@@ -78,8 +76,8 @@ TApplication::TApplication(
 TApplication::~TApplication()
 {
     forms.clear();
-    ApplicationHooks::SetErrorHandler({});
-    ApplicationHooks::SetHelpHandler({});
+    ApplicationHooks::setErrorHandler({});
+    ApplicationHooks::setHelpHandler({});
     Application = nullptr;
 }
 

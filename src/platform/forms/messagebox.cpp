@@ -83,7 +83,7 @@ void MessageBox::Show(const QString& text, const QString& caption, QStyle::Stand
     box.exec();
 }
 
-void MessageBox::SetAnswerer(Answerer newAnswerer)
+void MessageBox::setAnswerer(Answerer newAnswerer)
 {
     answerer() = std::move(newAnswerer);
 }

@@ -20,7 +20,7 @@ public:
     // The one seam for tests: when set, it receives each message box, shown and modal, in place of
     // the local event loop, and must dismiss it.
     using Answerer = std::function<void(MessageBox&)>;
-    static void SetAnswerer(Answerer answerer);
+    static void setAnswerer(Answerer answerer);
 
     QString Text() const { return text; }
 

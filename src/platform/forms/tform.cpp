@@ -6,10 +6,12 @@
 #include <platform/widgets/tbitbtn.h>
 #include <platform/widgets/tlabel.h>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <rules/arrowtarget.h>
+#include <rules/defaultframe.h>
 #include <rules/densityscale.h>
 #include <rules/mnemonic.h>
 
@@ -128,8 +130,12 @@ void TForm::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (TBitBtn* button = defaultButton(); plain && button && button->isEnabled())
-            button->click();
+        // The keys reach the form where no button has the focus: they click the framed button.
+        if (plain) {
+            const auto all = buttons();
+            if (const qsizetype framed = framedButton(all); framed >= 0)
+                all.at(framed)->click();
+        }
         event->accept();
         return;
     case Qt::Key_Up:
@@ -180,27 +186,46 @@ bool TForm::clickMnemonic(const QKeyEvent& event)
     return true;
 }
 
-TBitBtn* TForm::defaultButton() const
+QList<TBitBtn*> TForm::buttons() const
 {
-    const auto buttons = findChildren<TBitBtn*>(Qt::FindDirectChildrenOnly);
-    for (TBitBtn* button : buttons) {
-        if (button->Default())
-            return button;
-    }
-    return nullptr;
+    return findChildren<TBitBtn*>(Qt::FindDirectChildrenOnly);
+}
+
+qsizetype TForm::framedButton(const QList<TBitBtn*>& buttons) const
+{
+    QList<FrameButton> states;
+    for (const TBitBtn* button : buttons)
+        states.append({ button->FormDefault(), button->isEnabled() });
+    return FramedButton(states, buttons.indexOf(qobject_cast<TBitBtn*>(focusWidget())));
 }
 
 void TForm::ShowDefaultFrame()
 {
-    auto* focused = qobject_cast<TBitBtn*>(focusWidget());
-    const auto buttons = findChildren<TBitBtn*>(Qt::FindDirectChildrenOnly);
-    for (TBitBtn* button : buttons) {
-        const bool framed = focused ? button == focused : button->Default() && button->isEnabled();
+    const auto all = buttons();
+    const qsizetype framed = framedButton(all);
+    for (qsizetype i = 0; i < all.size(); ++i) {
         // The classic look draws the frame for a default button that is also auto-default, and
         // keeps an auto-default button's bevel clear of the frame's place: both or neither.
-        button->setAutoDefault(framed);
-        button->setDefault(framed);
+        all.at(i)->setAutoDefault(i == framed);
+        all.at(i)->setDefault(i == framed);
     }
+}
+
+// Each control is watched from the moment it joins the form, before the form's code can grey it.
+void TForm::childEvent(QChildEvent* event)
+{
+    QWidget::childEvent(event);
+    if (event->added())
+        event->child()->installEventFilter(this);
+}
+
+// A greyed default button gives up the default frame, and takes it back once enabled.
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && watched->parent() == this
+        && qobject_cast<TBitBtn*>(watched))
+        ShowDefaultFrame();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::showEvent(QShowEvent* event)

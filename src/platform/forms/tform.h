@@ -48,8 +48,9 @@ public:
 
     void Close() { close(); }
 
-    // Gives the thick default frame to the button that Enter clicks: the focused button, or while
-    // no button has the focus, the default button if it is enabled.
+    // Gives the thick default frame to the button that Enter clicks (see FramedButton): the
+    // focused button, or while no button has the focus, the default button if it is enabled. The
+    // form calls it when the focus moves and when one of its buttons is greyed or enabled.
     void ShowDefaultFrame();
 
     // The controls that take the focus, in tab order.
@@ -65,13 +66,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void scaleToDensity();
     void fixBorder();
     void moveFocusByArrow(bool forward);
     bool clickMnemonic(const QKeyEvent& event);
-    TBitBtn* defaultButton() const;
+    QList<TBitBtn*> buttons() const;
+    qsizetype framedButton(const QList<TBitBtn*>& buttons) const;
 
     TFormBorderStyle borderStyle = bsSizeable;
     TPosition position = poDesigned;

@@ -19,12 +19,12 @@ namespace {
 
 } // namespace
 
-void SetErrorHandler(ErrorHandler handler)
+void setErrorHandler(ErrorHandler handler)
 {
     errorHandler() = std::move(handler);
 }
 
-void SetHelpHandler(HelpHandler handler)
+void setHelpHandler(HelpHandler handler)
 {
     helpHandler() = std::move(handler);
 }

@@ -11,8 +11,8 @@ namespace ApplicationHooks {
 using ErrorHandler = std::function<void(std::exception_ptr error)>;
 using HelpHandler = std::function<void(int context)>;
 
-void SetErrorHandler(ErrorHandler handler);
-void SetHelpHandler(HelpHandler handler);
+void setErrorHandler(ErrorHandler handler);
+void setHelpHandler(HelpHandler handler);
 
 // Without an application object, nothing could show the error: it goes on up.
 void ReportError(std::exception_ptr error);

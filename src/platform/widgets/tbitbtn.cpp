@@ -1,6 +1,5 @@
 #include "tbitbtn.h"
 
-#include <platform/forms/tform.h>
 #include <platform/kernel/applicationhooks.h>
 #include <platform/kernel/stockstrings.h>
 #include <QBitmap>
@@ -68,7 +67,7 @@ void TBitBtn::setKind(TBitBtnKind newKind)
     setIcon(glyph ? iconFromGlyph(glyph) : QIcon());
     setIconSize({ GlyphSize, GlyphSize });
     if (kind == bkOK)
-        SetDefault(true);
+        setFormDefault(true);
     if (kind == bkClose && text().isEmpty())
         setText(StockStrings::CloseButton);
 }
@@ -101,23 +100,12 @@ void TBitBtn::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void TBitBtn::changeEvent(QEvent* event)
-{
-    QPushButton::changeEvent(event);
-    // A greyed default button gives up the default frame, and takes it back once enabled.
-    if (event->type() == QEvent::EnabledChange) {
-        if (auto* form = qobject_cast<TForm*>(window()))
-            form->ShowDefaultFrame();
-    }
-}
-
 void TBitBtn::Click()
 {
     switch (kind) {
     case bkClose:
-        // The kind closes the form that holds the button, and the click ends there.
-        if (auto* form = qobject_cast<TForm*>(window()))
-            form->Close();
+        // The kind closes the window that holds the button, and the click ends there.
+        window()->close();
         return;
     case bkHelp:
         if (const int context = inheritedHelpContext()) {

@@ -10,7 +10,7 @@ class TBitBtn : public QPushButton
 {
     Q_OBJECT
     Q_PROPERTY(TBitBtnKind Kind READ Kind WRITE setKind)
-    Q_PROPERTY(bool Default READ Default WRITE SetDefault)
+    Q_PROPERTY(bool FormDefault READ FormDefault WRITE setFormDefault)
 
 public:
     enum TBitBtnKind { bkCustom, bkOK, bkRetry, bkHelp, bkClose };
@@ -21,10 +21,11 @@ public:
     TBitBtnKind Kind() const { return kind; }
     void setKind(TBitBtnKind kind);
 
-    // The form's default button, which Enter clicks while no button has the focus; the kind bkOK
-    // makes a button the default one. Which button shows the default frame is the form's business.
-    bool Default() const { return isDefaultButton; }
-    void SetDefault(bool isDefault) { isDefaultButton = isDefault; }
+    // The classic default flag: the form's default button, which Enter clicks while no button has
+    // the focus; the kind bkOK sets it. Not Qt's isDefault(), which tells which button shows the
+    // default frame at the moment: that is the form's business (TForm::ShowDefaultFrame).
+    bool FormDefault() const { return formDefault; }
+    void setFormDefault(bool isFormDefault) { formDefault = isFormDefault; }
 
     // Hides QAbstractButton::setText, which would register the caption's mnemonic as a shortcut.
     void setText(const QString& caption);
@@ -35,12 +36,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void Click();
     int inheritedHelpContext() const;
 
     TBitBtnKind kind = bkCustom;
-    bool isDefaultButton = false;
+    bool formDefault = false;
 };

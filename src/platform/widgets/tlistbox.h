@@ -1,6 +1,5 @@
 #pragma once
 
-#include <climits>
 #include <platform/widgets/tlistboxitems.h>
 #include <QListWidget>
 #include <rules/typeahead.h>
@@ -16,18 +15,17 @@ public:
     explicit TListBox(QWidget* parent = nullptr);
 
     TListBoxItems& Items() { return items; }
-    void Clear() { items.Clear(); }
+    void Clear() { clear(); }
 
     int ItemHeight() const { return itemHeight; }
     void setItemHeight(int height);
 
-    // How many lines the list takes before it refuses more: by default INT_MAX, as many as a row
-    // number can count.
-    int LineLimit() const { return lineLimit; }
-    void SetLineLimit(int limit) { lineLimit = limit; }
+    // How many lines the list takes before it refuses more (see TListBoxItems).
+    int LineLimit() const { return items.LineLimit(); }
+    void setLineLimit(int limit) { items.setLineLimit(limit); }
 
     // The type-ahead search's clock; replaceable so that tests need not wait for pauses.
-    void SetSearchClock(TypeAhead::Clock clock) { typeAhead.SetClock(std::move(clock)); }
+    void setSearchClock(TypeAhead::Clock clock) { typeAhead.setClock(std::move(clock)); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,6 +35,5 @@ private:
 
     TListBoxItems items { *this };
     int itemHeight = 13;
-    int lineLimit = INT_MAX;
     TypeAhead typeAhead;
 };

@@ -1,12 +1,12 @@
 #include "tlistboxitems.h"
 
 #include <platform/kernel/stockstrings.h>
-#include <platform/widgets/tlistbox.h>
+#include <QListWidget>
 #include <runtime/exception.h>
 
 void TListBoxItems::Add(const QString& line)
 {
-    if (Count() >= owner.LineLimit())
+    if (Count() >= lineLimit)
         throw Exception(StockStrings::InsertLineError);
     owner.addItem(line);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <climits>
 #include <QString>
 
-class TListBox;
+class QListWidget;
 
 // The lines of a list box, as a form's code adds and reads them.
 class TListBoxItems
 {
 public:
-    explicit TListBoxItems(TListBox& owner)
+    explicit TListBoxItems(QListWidget& owner)
         : owner(owner)
     { }
     // Appends a line; raises Exception when the list can take no more lines.
@@ -17,6 +18,12 @@ public:
     int Count() const;
     QString operator[](int index) const;
 
+    // How many lines the list takes before it refuses more: by default INT_MAX, as many as a row
+    // number can count.
+    int LineLimit() const { return lineLimit; }
+    void setLineLimit(int limit) { lineLimit = limit; }
+
 private:
-    TListBox& owner;
+    QListWidget& owner;
+    int lineLimit = INT_MAX;
 };
