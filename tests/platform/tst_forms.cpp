@@ -54,6 +54,8 @@ private slots:
 
     void keyboard_data();
     void keyboard();
+    void hiddenControlsAreLeftOut_data();
+    void hiddenControlsAreLeftOut();
     void focusStaysWhenTheWindowIsShownAgain_data();
     void focusStaysWhenTheWindowIsShownAgain();
     void formTakesNoFocusChangesOnceDestroyed();
@@ -70,6 +72,8 @@ private slots:
     void messageButtonKeepsItsWidthInTheMiddle();
 
 private:
+    void press(const QString& keys);
+
     std::unique_ptr<SmallForm> form;
 };
 
@@ -175,11 +179,51 @@ void TestForms::keyboard()
     for (const QString& name : greyed)
         form->findChild<QWidget*>(name)->setEnabled(false);
 
+    press(keys);
+    QCOMPARE(form->log, clicked);
+    if (form->isVisible())
+        QCOMPARE(focusName(*form), focusAfter);
+}
+
+// Keys as QKeySequence spells them, each to the focused control or, without one, to the form.
+void TestForms::press(const QString& keys)
+{
     const QKeySequence sequence = QKeySequence::fromString(keys);
     for (int i = 0; i < sequence.count(); ++i) {
         QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
         QTest::keyClick(target, sequence[i].key(), sequence[i].keyboardModifiers());
     }
+}
+
+void TestForms::hiddenControlsAreLeftOut_data()
+{
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("arrows pass over a hidden button")
+        << u"Sortieren"_s << u"Weiter"_s << u"Down"_s << QStringList() << u"Schliessen"_s;
+    QTest::newRow("arrows pass over the hidden list")
+        << u"Liste"_s << u"Panel"_s << u"Left"_s << QStringList() << u"Hilfe"_s;
+    QTest::newRow("a hidden button leaves its letter to the next one that carries it")
+        << u"Sortieren"_s << u"Weiter"_s << u"S"_s << QStringList { u"closed"_s } << u"Weiter"_s;
+    QTest::newRow("a hidden button's letter with Alt does nothing")
+        << u"Hilfe"_s << u"Weiter"_s << u"Alt+H"_s << QStringList() << u"Weiter"_s;
+}
+
+// A control hidden on a shown form is out of the keyboard's way, as a greyed one is.
+void TestForms::hiddenControlsAreLeftOut()
+{
+    QFETCH(QString, hidden);
+    QFETCH(QString, focus);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, clicked);
+    QFETCH(QString, focusAfter);
+    showActive(*form);
+    form->findChild<QWidget*>(focus)->setFocus(Qt::OtherFocusReason);
+    form->findChild<QWidget*>(hidden)->hide();
+    press(keys);
     QCOMPARE(form->log, clicked);
     if (form->isVisible())
         QCOMPARE(focusName(*form), focusAfter);
