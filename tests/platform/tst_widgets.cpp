@@ -77,11 +77,14 @@ private slots:
     void arrowsInTheListMoveItsSelection();
     void typeAheadSelectsInTheList();
     void listLaysOutAgainForANewLineHeight();
+    void closeKindBringsItsCaptionUnlessGiven_data();
+    void closeKindBringsItsCaptionUnlessGiven();
     void glyphAndCaptionAreCentredAsAGroup_data();
     void glyphAndCaptionAreCentredAsAGroup();
     void glyphIsTheStockPictureCentredVertically_data();
     void glyphIsTheStockPictureCentredVertically();
     void greyedCaptionIsEtchedBelowRight();
+    void pressedGlyphMovesRightAndDown();
     void closeKindClosesItsWindow();
 
 private:
@@ -144,6 +147,9 @@ void TestWidgets::typeAheadSelectsInTheList()
     QCOMPARE(focusName(*form), u"Liste"_s);
     QCOMPARE(list->currentRow(), -1);
 
+    // A key with Ctrl is no search, though it brings its character along.
+    QTest::keyClick(list, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(list->currentRow(), -1);
     QTest::keyClick(list, Qt::Key_X);
     QCOMPARE(list->currentRow(), -1);
     now = 1000;
@@ -170,6 +176,33 @@ void TestWidgets::listLaysOutAgainForANewLineHeight()
     QTRY_COMPARE(fourthLineTop(), 3 * list->ItemHeight());
     list->setItemHeight(20);
     QTRY_COMPARE(fourthLineTop(), 3 * 20);
+}
+
+void TestWidgets::closeKindBringsItsCaptionUnlessGiven_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("no caption: the stock one") << QString() << QString() << u"&Schließen"_s;
+    QTest::newRow("a caption given before the kind stays")
+        << u"&Beenden"_s << QString() << u"&Beenden"_s;
+    QTest::newRow("a caption given after the kind replaces the stock one")
+        << QString() << u"&Beenden"_s << u"&Beenden"_s;
+}
+
+// The caption of a close button, set before or after its kind, as a layout file may give them.
+void TestWidgets::closeKindBringsItsCaptionUnlessGiven()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, caption);
+    TBitBtn button;
+    if (!before.isEmpty())
+        button.setText(before);
+    button.setKind(TBitBtn::bkClose);
+    if (!after.isEmpty())
+        button.setText(after);
+    QCOMPARE(button.text(), caption);
 }
 
 void TestWidgets::glyphAndCaptionAreCentredAsAGroup_data()
@@ -296,6 +329,20 @@ void TestWidgets::greyedCaptionIsEtchedBelowRight()
     }
     QVERIFY2(letterPixels > 20 && etchPixels > 5,
         qPrintable(u"%1 letter pixels, %2 with the etch"_s.arg(letterPixels).arg(etchPixels)));
+}
+
+// Held down, the button's face moves one pixel right and down, glyph and all.
+void TestWidgets::pressedGlyphMovesRightAndDown()
+{
+    TBitBtn button;
+    setUpButton(button, TBitBtn::bkOK, u"&OK"_s, 24);
+    const QImage glyph = glyphHalf(bk_ok_xpm, 0);
+    const QRgb face = button.palette().color(QPalette::Button).rgb();
+    const QList<QPoint> up = placesOf(glyph, button.grab().toImage(), face);
+    button.setDown(true);
+    const QList<QPoint> down = placesOf(glyph, button.grab().toImage(), face);
+    QCOMPARE(up.size(), 1);
+    QCOMPARE(down, QList<QPoint> { up.first() + QPoint(1, 1) });
 }
 
 // Whatever window holds it, and without calling the program's handler.
