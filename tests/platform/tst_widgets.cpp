@@ -1,6 +1,7 @@
 #include "smallform.h"
 
 #include <platform/widgets/tbitbtn.h>
+#include <platform/widgets/tlabel.h>
 #include <platform/widgets/tlistbox.h>
 
 namespace {
@@ -77,6 +78,7 @@ private slots:
     void arrowsInTheListMoveItsSelection();
     void typeAheadSelectsInTheList();
     void listLaysOutAgainForANewLineHeight();
+    void labelFitsItsTextInEveryFont();
     void closeKindBringsItsCaptionUnlessGiven_data();
     void closeKindBringsItsCaptionUnlessGiven();
     void glyphAndCaptionAreCentredAsAGroup_data();
@@ -176,6 +178,24 @@ void TestWidgets::listLaysOutAgainForANewLineHeight()
     QTRY_COMPARE(fourthLineTop(), 3 * list->ItemHeight());
     list->setItemHeight(20);
     QTRY_COMPARE(fourthLineTop(), 3 * 20);
+}
+
+// A caption is exactly as large as its text, also once a new font reaches it after it is shown.
+void TestWidgets::labelFitsItsTextInEveryFont()
+{
+    const QString text = u"Unsortiert"_s;
+    const auto fitted = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return QSize(metrics.horizontalAdvance(text), metrics.height());
+    };
+    auto* label = new TLabel(form.get());
+    label->setText(text);
+    showActive(*form);
+    QCOMPARE(label->size(), fitted(label->font()));
+    QFont larger = label->font();
+    larger.setPixelSize(30);
+    label->setFont(larger);
+    QCOMPARE(label->size(), fitted(larger));
 }
 
 void TestWidgets::closeKindBringsItsCaptionUnlessGiven_data()
