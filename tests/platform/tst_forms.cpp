@@ -68,6 +68,8 @@ private slots:
     void messageCopiesItselfAsPlainText();
     void messageWrapsLongLinesAtHalfTheScreenWidth();
     void messageIconStandsByTheFirstLine();
+    void messageKeepsTheSizeOfItsText_data();
+    void messageKeepsTheSizeOfItsText();
     void messageButtonKeepsItsWidthInTheMiddle_data();
     void messageButtonKeepsItsWidthInTheMiddle();
 
@@ -494,6 +496,25 @@ void TestForms::messageIconStandsByTheFirstLine()
     QVERIFY2(qAbs(iconTop - firstLineTop) <= 1,
         qPrintable(
             u"the icon's top at %1, the first line's at %2"_s.arg(iconTop).arg(firstLineTop)));
+}
+
+void TestForms::messageKeepsTheSizeOfItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one short line") << u"Kurz"_s;
+    QTest::newRow("a long line that wraps") << QStringList(80, u"Sortieren"_s).join(u' ');
+}
+
+// The message is as large as its text asks, and cannot be made larger or smaller.
+void TestForms::messageKeepsTheSizeOfItsText()
+{
+    QFETCH(QString, text);
+    MessageBox box(text, u"Informationen"_s, QStyle::SP_MessageBoxInformation);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.size(), box.sizeHint());
+    QCOMPARE(box.minimumSize(), box.size());
+    QCOMPARE(box.maximumSize(), box.size());
 }
 
 void TestForms::messageButtonKeepsItsWidthInTheMiddle_data()
