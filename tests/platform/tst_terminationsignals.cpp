@@ -1,8 +1,11 @@
+#include <chrono>
 #include <csignal>
 #include <platform/desktop/terminationsignals.h>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +44,7 @@ private slots:
     void previousHandlerIsPutBack();
     void requestsArriveOnceInTheEventLoop_data();
     void requestsArriveOnceInTheEventLoop();
+    void blockingCallGoesOnAfterARequest();
 };
 
 void TestTerminationSignals::cleanup()
@@ -97,6 +101,33 @@ void TestTerminationSignals::requestsArriveOnceInTheEventLoop()
     // Long enough for an unread request to be reported over and over.
     QTest::qWait(100);
     QCOMPARE(received.count(), 1);
+}
+
+// A request that reaches the main thread in the middle of a blocking call: the call goes on once
+// the handler is done, and does not fail with EINTR.
+void TestTerminationSignals::blockingCallGoesOnAfterARequest()
+{
+    const TerminationSignals termination;
+    std::array<int, 2> pipe {};
+    QCOMPARE(::pipe(pipe.data()), 0);
+    const auto closePipe = qScopeGuard([&] {
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+    });
+    const pthread_t reader = pthread_self();
+    std::thread sender([&] {
+        using namespace std::chrono_literals;
+        std::this_thread::sleep_for(50ms);
+        pthread_kill(reader, SIGTERM);
+        std::this_thread::sleep_for(50ms);
+        [[maybe_unused]] const ssize_t written = ::write(pipe[1], "x", 1);
+    });
+    char byte = 0;
+    const ssize_t read = ::read(pipe[0], &byte, 1);
+    const int error = errno;
+    sender.join();
+    QVERIFY2(read == 1, qPrintable(u"read gave %1, errno %2"_s.arg(read).arg(error)));
+    QCOMPARE(byte, 'x');
 }
 
 QTEST_GUILESS_MAIN(TestTerminationSignals)
