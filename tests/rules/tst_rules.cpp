@@ -171,6 +171,7 @@ void TestRules::framedButton_data()
     QTest::newRow("no button focused: the default button") << u"+D+"_s << -1 << 1;
     QTest::newRow("a focused button takes the frame from the default one") << u"D++"_s << 2 << 2;
     QTest::newRow("the focused default button keeps it") << u"+D"_s << 1 << 1;
+    QTest::newRow("the focused first button takes the frame") << u"+D"_s << 0 << 0;
     QTest::newRow("a focused button frames while the default one is greyed") << u"d+"_s << 1 << 1;
     QTest::newRow("a greyed default button shows none") << u"+d+"_s << -1 << -1;
     QTest::newRow("without a default button none") << u"++-"_s << -1 << -1;
