@@ -21,15 +21,26 @@ KIVREL = os.environ.get("KIVREL", "build/bin/kivrel")
 
 
 def wait_until(predicate, what, timeout=10.0):
-    """Polls until predicate() is true; fails the test with `what` when time runs out."""
+    """Polls until predicate() is true; fails the test with `what` when time runs out, a text or a
+    function that says what it saw then."""
     deadline = time.monotonic() + timeout
     while True:
         value = predicate()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
+            raise AssertionError(f"timed out waiting for {what() if callable(what) else what}")
         time.sleep(0.05)
+
+
+def monitors(x):
+    """The monitors of a display connection as (x, y, width, height), the primary one first."""
+    if x.has_extension("XINERAMA"):
+        heads = x.xinerama_query_screens().screens
+        if heads:
+            return [(head.x, head.y, head.width, head.height) for head in heads]
+    root = x.screen().root.get_geometry()
+    return [(0, 0, root.width, root.height)]
 
 
 def check(condition, message):
@@ -39,6 +50,11 @@ def check(condition, message):
 
 def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+def set_density(dpi):
+    """Sets the density as a desktop does, in the server's resource database."""
+    subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True, check=True)
 
 
 class Program:
@@ -142,18 +158,28 @@ class Program:
         self.keys(key)
         wait_until(lambda: self.message() is None, f"{key} to dismiss the message", self.patience)
 
-    def is_centred(self, window=None):
-        """Whether the window's frame sits in the middle of the work area, to the pixel, each way
-        it fits; each way it is larger, its top-left edge lies on the work area's."""
+    def screens(self):
+        return monitors(self.x)
+
+    def centred_top_left(self, frame_size, screen=None):
+        """Where a frame of this size belongs: centred on the screen (the primary one unless
+        given), moved into the work area as far as it fits there, and with its top-left corner in
+        the work area where it does not fit."""
+        screen = screen or self.screens()[0]
+        area = self.work_area(screen)
+
+        def one_way(screen_start, screen_size, area_start, area_size, size):
+            start = min(screen_start + (screen_size - size) // 2, area_start + area_size - size)
+            return max(start, area_start)
+
+        return (one_way(screen[0], screen[2], area[0], area[2], frame_size[0]),
+                one_way(screen[1], screen[3], area[1], area[3], frame_size[1]))
+
+    def is_centred(self, window=None, screen=None):
+        """Whether the window's frame stands where centred_top_left puts it, to a pixel."""
         x, y, width, height = self.frame_geometry(window)
-        ax, ay, aw, ah = self.work_area()
-
-        def placed(start, size, area_start, area_size):
-            if size > area_size:
-                return start == area_start
-            return abs(2 * (start - area_start) + size - area_size) <= 1
-
-        return placed(x, width, ax, aw) and placed(y, height, ay, ah)
+        expected = self.centred_top_left((width, height), screen)
+        return abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1
 
     def click_close_box(self, window=None):
         """Clicks the close box at the right end of the window manager's title bar."""
@@ -181,8 +207,20 @@ class Program:
         left, right, top, bottom = self.frame_extents(window)
         return (x - left, y - top, width + left + right, height + top + bottom)
 
-    def work_area(self):
-        return tuple(self._property(self.root, "_NET_WORKAREA")[:4])
+    # The height of the panel that the test put at the top of the primary screen, if any.
+    panel = 0
+
+    def work_area(self, screen=None):
+        """The work area on a monitor (the primary one unless given): the manager's, which spans all
+        monitors, within the monitor's bounds. KWin keeps none: there it is the monitor less the
+        test's panel."""
+        x, y, width, height = screen or self.screens()[0]
+        area = self._property(self.root, "_NET_WORKAREA")
+        if area is None:
+            return (x, y + self.panel, width, height - self.panel)
+        left, top = max(x, area[0]), max(y, area[1])
+        right, bottom = min(x + width, area[0] + area[2]), min(y + height, area[1] + area[3])
+        return (left, top, right - left, bottom - top)
 
     def states(self):
         atoms = self._property(self.window, "_NET_WM_STATE") or []
@@ -420,6 +458,44 @@ class Accessible:
         """(x, y, width, height) of a node on the screen, as a reader highlights or clicks it."""
         box = node.get_extents(self.Atspi.CoordType.SCREEN)
         return (box.x, box.y, box.width, box.height)
+
+    def states(self, node):
+        """The names of a node's states, such as "showing"."""
+        states = node.get_state_set().get_states()
+        return {self.Atspi.StateType(state).value_nick for state in states}
+
+    def key_binding(self, name):
+        """The keys of a control's first action, as readers take them ("Alt+E;Enter"), or None
+        where it offers no action."""
+        actions = self.control(name).get_action_iface()
+        if actions is None or actions.get_n_actions() == 0:
+            return None
+        return actions.get_key_binding(0)
+
+    def locale(self):
+        """The locale that the program reports for its messages, over its own connection to the
+        accessibility bus (the bus name of the process)."""
+        from gi.repository import Gio, GLib
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                    None, GLib.VariantType("(s)"), 0, -1, None).unpack()[0]
+        bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        try:
+            def ask(method, *args):
+                return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                     "org.freedesktop.DBus", method,
+                                     GLib.Variant("(s)", args) if args else None, None, 0, -1,
+                                     None).unpack()[0]
+            name = next(name for name in ask("ListNames") if name.startswith(":")
+                        and ask("GetConnectionUnixProcessID", name) == self.pid)
+            messages = 5  # LC_MESSAGES
+            return bus.call_sync(name, "/org/a11y/atspi/accessible/root",
+                                 "org.a11y.atspi.Application", "GetLocale",
+                                 GLib.Variant("(u)", (messages,)), None, 0, -1, None).unpack()[0]
+        finally:
+            bus.close_sync(None)
 
 
 class Screenshot:

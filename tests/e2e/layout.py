@@ -36,3 +36,10 @@ def centre(name):
     """The middle of a control, in the client area."""
     x, y, width, height = CONTROLS[name]
     return x + width // 2, y + height // 2
+
+
+# The information message's text, its lines broken by carriage returns as the program gives them.
+MESSAGE_TEXT = (f"{CAPTION}\rDemonstrationsprogramm zum Kivrel-Sortieralgorithmus.\r\r"
+                "Das Kivrel-Team, 2026\r\rDieses Programm ist Freeware.\r"
+                "Es darf f\u00fcr private Zwecke frei kopiert\r"
+                "und unver\u00e4ndert weitergegeben werden.\r\rKontakt: kivrel@example.org")

@@ -2,14 +2,10 @@
 desktops set: the places it reads are the screen's pixels, so that a click at a reported centre
 hits what was reported."""
 
-import subprocess
+import time
 
-from kivrel import Accessible, Program, cases, check, run, wait_until, xdotool
-
-
-def set_density(dpi):
-    """Sets the density as a desktop does, in the server's resource database."""
-    subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True, check=True)
+from kivrel import (Accessible, Program, Screenshot, cases, check, run, set_density, wait_until,
+                    xdotool)
 
 
 def centre(box):
@@ -35,8 +31,7 @@ def test_reported_places_hit_the_controls(dpi):
         reader = Accessible(program)
         window = reader.extents(reader.window())
         client = program.client_geometry()
-        check(all(abs(a - b) <= 1 for a, b in zip(window, client)),
-              f"the window is reported at {window}, shown at {client}")
+        check(window == client, f"the window is reported at {window}, shown at {client}")
         names = [name for _, name in reader.controls()]
         for name in names:
             place = reader.extents(reader.control(name))
@@ -68,6 +63,64 @@ def test_reported_places_hit_the_controls(dpi):
         click_at(reader.extents(reader.control("Sortieren")))
         wait_until(lambda: len(reader.lines("Sortiert")) == 10,
                    "a click at Sortieren's reported centre to sort")
+
+
+
+def painted_box(shot, reported, colour_at=None, margin=4):
+    """Where a control is painted near its reported box: the box of the pixels that differ from
+    the form's face just outside it, or with colour_at, of the pixels of the colour there."""
+    x, y, width, height = reported
+    left, top = x - margin, y - margin
+    region = shot.region(left, top, width + 2 * margin, height + 2 * margin)
+    if colour_at is None:
+        face = region[0][0]
+        hits = [(i, j) for j, row in enumerate(region) for i, pixel in enumerate(row)
+                if pixel != face]
+    else:
+        colour = shot.pixel(*colour_at)
+        hits = [(i, j) for j, row in enumerate(region) for i, pixel in enumerate(row)
+                if pixel == colour]
+    xs, ys = [i for i, _ in hits], [j for _, j in hits]
+    return (left + min(xs), top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
+
+# Two places of the window a pixel apart, where Qt's rounded copy of the place is exact and rounds
+# up at 120 dpi, and rounds up and down at 144 dpi; the window fits the screen even at 192 dpi.
+PLACES = ((100, 100), (101, 101))
+
+
+@cases([(dpi, place) for dpi in (96, 120, 144, 192) for place in PLACES],
+       lambda dpi, place: f"test_buttons_and_a_line_are_reported_where_painted_at_{dpi}_dpi_{place}")
+def test_buttons_and_a_line_are_reported_where_painted(dpi, place):
+    set_density(dpi)
+    with Program(accessible=True) as program:
+        reader = Accessible(program)
+        xdotool("windowmove", "--sync", program.window.id, *place)
+        # The reader's window follows the window system's, exactly.
+        wait_until(lambda: reader.extents(reader.window()) == program.client_geometry(),
+                   f"the window reported where it is shown, {program.client_geometry()}")
+        program.activate()
+        program.keys("alt+e")
+        listed = reader.control("Unsortiert")
+        wait_until(lambda: listed.get_child_count() == 10, "Alt+E to draw")
+        line = listed.get_child_at_index(3)
+        click_at(reader.extents(line))
+        wait_until(lambda: reader.is_selected(line), "a click to select line 3")
+        # The pointer stays clear of what is measured.
+        program.move_pointer(0, 0)
+        time.sleep(0.3)
+        shot = Screenshot()
+        misplaced = []
+        for name in ("Erzeugen", "Sortieren", "Information", "Schließen"):
+            reported = reader.extents(reader.control(name))
+            painted = painted_box(shot, reported)
+            if painted != reported:
+                misplaced.append(f"{name} reported at {reported}, painted at {painted}")
+        reported = reader.extents(line)
+        painted = painted_box(shot, reported, colour_at=(reported[0] + 1, reported[1] + 1))
+        if painted != reported:
+            misplaced.append(f"the selected line reported at {reported}, painted at {painted}")
+        check(not misplaced, f"window at {program.client_geometry()}: " + "; ".join(misplaced))
 
 
 if __name__ == "__main__":

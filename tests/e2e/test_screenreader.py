@@ -1,5 +1,7 @@
 """What a screen reader reads of the window, over the accessibility bus."""
 
+import os
+
 from kivrel import Accessible, Program, check, run, wait_until
 from layout import CAPTION
 
@@ -24,6 +26,37 @@ def test_controls_and_lines_are_read_in_german_and_in_order():
         sorted_lines = wait_until(lambda: reader.lines("Sortiert"), "the sorted lines")
         check(sorted_lines == sorted(unsorted, key=int), f"{sorted_lines} sorts {unsorted}")
         check(reader.lines("Unsortiert") == unsorted, "the drawn order stays")
+
+
+
+def test_texts_are_reported_german_whatever_the_process_locale():
+    env = dict(os.environ, LANG="C", LC_ALL="C", LANGUAGE="")
+    with Program(accessible=True, env=env) as program:
+        locale = Accessible(program).locale()
+        check(locale == "de_DE", f"the program reports the locale {locale!r}")
+
+
+def test_buttons_say_their_keys_and_shown_lines_are_showing():
+    with Program(accessible=True) as program:
+        reader = Accessible(program)
+        program.activate()
+        wait_until(lambda: reader.focused() == "Erzeugen", "the focus on Erzeugen")
+        keys = {name: reader.key_binding(name)
+                for name in ("Erzeugen", "Sortieren", "Information", "Schließen")}
+        # The greyed Sortieren offers no press; Enter clicks the focused button.
+        check(keys == {"Erzeugen": "Alt+E;Enter", "Sortieren": None, "Information": "Alt+I",
+                       "Schließen": "Alt+S"}, f"keys {keys}")
+        program.keys("Tab")
+        wait_until(lambda: reader.focused() == "Information", "Tab to move to Information")
+        keys = reader.key_binding("Erzeugen"), reader.key_binding("Information")
+        check(keys == ("Alt+E", "Alt+I;Enter"), f"keys of Erzeugen and Information {keys}")
+
+        program.keys("alt+e")
+        listed = reader.control("Unsortiert")
+        wait_until(lambda: listed.get_child_count() == 10, "Alt+E to draw")
+        for i in range(listed.get_child_count()):
+            states = reader.states(listed.get_child_at_index(i))
+            check({"showing", "visible"} <= states, f"line {i} has the states {sorted(states)}")
 
 
 if __name__ == "__main__":

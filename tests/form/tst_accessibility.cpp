@@ -1,6 +1,8 @@
 #include "formfixture.h"
 
+#include <platform/widgets/tpanel.h>
 #include <QAccessible>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +31,10 @@ private slots:
     void listLinesAreReadInOrder();
     void listLinesFollowTheListsChanges();
     void listLinesShowAndTakeTheSelection();
+    void shownLinesAreVisible();
+    void windowsPanelAndIconAreWhatTheyShow();
+    void buttonsSayTheKeysThatClickThem_data();
+    void buttonsSayTheKeysThatClickThem();
 };
 
 void TestAccessibility::controlsHaveGermanNames_data()
@@ -140,6 +146,107 @@ void TestAccessibility::listLinesShowAndTakeTheSelection()
     QCOMPARE(list->currentRow(), 0);
     first->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(selected(), QList<int>());
+}
+
+// Readers read the lines that are shown and pass over those scrolled out of sight.
+void TestAccessibility::shownLinesAreVisible()
+{
+    const auto list = shownList();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list.get());
+    for (int i = 0; i < accessible->childCount(); ++i)
+        QVERIFY2(!accessible->child(i)->state().invisible, qPrintable(QString::number(i)));
+    for (int i = 0; i < 40; ++i)
+        list->Items().Add(QString::number(i));
+    QVERIFY(!accessible->child(0)->state().invisible);
+    QVERIFY(accessible->child(accessible->childCount() - 1)->state().invisible);
+}
+
+// The form keeps its size, the arrows reach its heading panel, and the message's icon is the
+// icon's size, not its row's.
+void TestAccessibility::windowsPanelAndIconAreWhatTheyShow()
+{
+    auto form = createForm();
+    form->show();
+    QVERIFY(!QAccessible::queryAccessibleInterface(form.get())->state().sizeable);
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(form->PnlUeberschrift);
+    QVERIFY(panel->state().focusable);
+
+    QAccessible::State message;
+    QList<QRect> icons;
+    MessageBox::setAnswerer([&](MessageBox& box) {
+        message = QAccessible::queryAccessibleInterface(&box)->state();
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+            if (accessible->role() == QAccessible::Graphic)
+                icons.append(accessible->rect());
+        }
+        box.accept();
+    });
+    form->BitBtnInformation->click();
+    MessageBox::setAnswerer({});
+    QVERIFY(!message.sizeable);
+    QCOMPARE(icons.size(), 1);
+    QCOMPARE(icons.first().size(), QSize(MessageBox::IconSize, MessageBox::IconSize));
+}
+
+// What a reader says of each button's press: its keys, joined by ";" as readers take them, or "-"
+// where the button offers no press, as a greyed one does not.
+void TestAccessibility::buttonsSayTheKeysThatClickThem_data()
+{
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("keys");
+    // Erzeugen, Sortieren, Information, Schließen.
+    QTest::newRow("start, on Erzeugen")
+        << false << u"BitBtnErzeugen"_s
+        << QStringList { u"Alt+E;Enter"_s, u"-"_s, u"Alt+I"_s, u"Alt+S"_s };
+    QTest::newRow("start, on Information")
+        << false << u"BitBtnInformation"_s
+        << QStringList { u"Alt+E"_s, u"-"_s, u"Alt+I;Enter"_s, u"Alt+S"_s };
+    QTest::newRow("start, on Schließen")
+        << false << u"BitBtnSchliessen"_s
+        << QStringList { u"Alt+E"_s, u"-"_s, u"Alt+I"_s, u"Alt+S;Enter"_s };
+    // Enter clicks the default button while no button has the focus.
+    QTest::newRow("start, on a list")
+        << false << u"LstBoxUnsortiert"_s
+        << QStringList { u"Alt+E;Enter"_s, u"-"_s, u"Alt+I"_s, u"Alt+S"_s };
+    // S sorts while sorting is possible: Schließen then has no key of its own.
+    QTest::newRow("drawn, on Sortieren")
+        << true << u"BitBtnKivrel"_s
+        << QStringList { u"-"_s, u"Alt+S;Enter"_s, u"Alt+I"_s, QString() };
+    QTest::newRow("drawn, on Schließen")
+        << true << u"BitBtnSchliessen"_s
+        << QStringList { u"-"_s, u"Alt+S"_s, u"Alt+I"_s, u"Enter"_s };
+    QTest::newRow("drawn, on a list")
+        << true << u"LstBoxSortiert"_s << QStringList { u"-"_s, u"Alt+S"_s, u"Alt+I"_s, QString() };
+}
+
+void TestAccessibility::buttonsSayTheKeysThatClickThem()
+{
+    QFETCH(bool, drawn);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, keys);
+    auto form = createForm();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    if (drawn)
+        form->BitBtnErzeugen->click();
+    QWidget* focused = form->findChild<QWidget*>(focus);
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+    QStringList said;
+    for (TBitBtn* button : { form->BitBtnErzeugen, form->BitBtnKivrel, form->BitBtnInformation,
+             form->BitBtnSchliessen }) {
+        QAccessibleActionInterface* actions
+            = QAccessible::queryAccessibleInterface(button)->actionInterface();
+        const QString press = QAccessibleActionInterface::pressAction();
+        said.append(actions->actionNames().contains(press)
+                ? actions->keyBindingsForAction(press).join(u';')
+                : u"-"_s);
+    }
+    QCOMPARE(said, keys);
 }
 
 KIVREL_TEST_MAIN(TestAccessibility)

@@ -2,9 +2,11 @@
 
 #include <new>
 #include <platform/forms/messagedlg.h>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTimer>
 #include <runtime/exception.h>
+#include <runtime/runtime.h>
 #include <stdexcept>
 
 // The application object with the small form: its title, the show request, the errors that
@@ -18,6 +20,7 @@ private slots:
     void cleanup();
 
     void titleIsTheExecutablesNameButNotTheWindows();
+    void textsAreGermanWhateverTheProcessLocale();
     void showRequestIsTakenFromTheArguments_data();
     void showRequestIsTakenFromTheArguments();
     void escapedErrorIsShownAndTheProgramGoesOn_data();
@@ -48,6 +51,17 @@ void TestApplication::titleIsTheExecutablesNameButNotTheWindows()
     QCOMPARE(QCoreApplication::applicationName(), Application->Title());
     form->show();
     QCOMPARE(form->windowHandle()->title(), u"Obstkorb"_s);
+}
+
+// The suite runs with LANG=C: assistive technology still learns that the texts are German, and
+// numbers are written as they were.
+void TestApplication::textsAreGermanWhateverTheProcessLocale()
+{
+    QCOMPARE(QLocale::system().name(), u"C"_s);
+    QCOMPARE(QLocale().name(), u"de_DE"_s);
+    QCOMPARE(form->locale().name(), u"de_DE"_s);
+    QCOMPARE(IntToStr(1234567), u"1234567"_s);
+    QCOMPARE(IntToStr(-100), u"-100"_s);
 }
 
 void TestApplication::showRequestIsTakenFromTheArguments_data()

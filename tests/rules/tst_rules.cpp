@@ -289,29 +289,39 @@ void TestRules::densityScale()
 
 void TestRules::centredTopLeft_data()
 {
-    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("workArea");
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QPoint>("topLeft");
-    QTest::newRow("centred in the whole screen")
-        << QRect(0, 0, 800, 600) << QSize(200, 100) << QPoint(300, 250);
-    QTest::newRow("centred in an area that a panel leaves")
-        << QRect(0, 30, 800, 570) << QSize(200, 100) << QPoint(300, 265);
+    const QRect screen(0, 0, 800, 600);
+    QTest::newRow("centred on the whole screen")
+        << screen << screen << QSize(200, 100) << QPoint(300, 250);
+    QTest::newRow("a panel at the top leaves it centred on the screen")
+        << screen << QRect(0, 30, 800, 570) << QSize(200, 100) << QPoint(300, 250);
+    QTest::newRow("a panel at the left leaves it centred on the screen")
+        << screen << QRect(48, 0, 752, 600) << QSize(200, 100) << QPoint(300, 250);
     QTest::newRow("an odd remainder rounds towards the top left")
-        << QRect(0, 0, 801, 601) << QSize(200, 100) << QPoint(300, 250);
+        << QRect(0, 0, 801, 601) << QRect(0, 0, 801, 601) << QSize(200, 100) << QPoint(300, 250);
     QTest::newRow("on a second screen to the right")
-        << QRect(1024, 0, 640, 480) << QSize(240, 80) << QPoint(1224, 200);
+        << QRect(1024, 0, 640, 480) << QRect(1024, 0, 640, 480) << QSize(240, 80)
+        << QPoint(1224, 200);
+    QTest::newRow("reaching under a top panel: moved down into the work area")
+        << QRect(0, 0, 640, 300) << QRect(0, 30, 640, 270) << QSize(200, 260) << QPoint(220, 30);
+    QTest::newRow("reaching under a bottom panel: moved up into the work area")
+        << QRect(0, 0, 640, 300) << QRect(0, 0, 640, 270) << QSize(200, 260) << QPoint(220, 10);
     QTest::newRow("wider than the area: the left edge stays inside")
-        << QRect(0, 0, 320, 240) << QSize(400, 100) << QPoint(0, 70);
+        << QRect(0, 0, 320, 240) << QRect(0, 0, 320, 240) << QSize(400, 100) << QPoint(0, 70);
     QTest::newRow("taller than the area: the title bar stays inside")
-        << QRect(0, 24, 640, 200) << QSize(300, 280) << QPoint(170, 24);
+        << QRect(0, 0, 640, 224) << QRect(0, 24, 640, 200) << QSize(300, 280) << QPoint(170, 24);
 }
 
 void TestRules::centredTopLeft()
 {
-    QFETCH(QRect, available);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, workArea);
     QFETCH(QSize, frame);
     QFETCH(QPoint, topLeft);
-    QCOMPARE(CentredTopLeft(available, frame), topLeft);
+    QCOMPARE(CentredTopLeft(screen, workArea, frame), topLeft);
 }
 
 QTEST_APPLESS_MAIN(TestRules)

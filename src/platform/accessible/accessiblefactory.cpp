@@ -11,7 +11,7 @@
 QAccessibleInterface* AccessibleFactory(const QString& /*className*/, QObject* object)
 {
     if (auto* form = qobject_cast<TForm*>(object))
-        return form->isWindow() ? new ScreenAccessible(form, QAccessible::Window) : nullptr;
+        return form->isWindow() ? new AccessibleForm(form) : nullptr;
     if (auto* list = qobject_cast<TListBox*>(object))
         return new AccessibleList(list);
     if (auto* button = qobject_cast<QPushButton*>(object))

@@ -39,8 +39,7 @@ public:
         if (!isValid())
             return {};
         const QRect shown = list->visualRect(index);
-        return ScreenPixels(
-            *list, QRect(list->viewport()->mapToGlobal(shown.topLeft()), shown.size()));
+        return ScreenPixels(*list->viewport(), shown);
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
@@ -140,7 +139,7 @@ QAccessibleInterface* AccessibleList::child(int index) const
 // Lines whose line is gone are dropped; the others are filed under the rows they have now.
 void AccessibleList::forgetStaleLines() const
 {
-    QHash<int, QAccessible::Id> kept;
+    QMap<int, QAccessible::Id> kept;
     for (const QAccessible::Id id : std::as_const(lines)) {
         const auto* line = dynamic_cast<Line*>(QAccessible::accessibleInterface(id));
         if (line && line->isValid())

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <platform/accessible/accessiblewidgets.h>
-#include <QHash>
+#include <QMap>
 
 class QAbstractItemView;
 
@@ -47,6 +47,8 @@ private:
     Line* knownLine(int row) const;
     void forgetStaleLines() const;
 
-    // The lines handed out so far, by row; the accessibility cache owns them.
-    mutable QHash<int, QAccessible::Id> lines;
+    // The lines handed out so far, by row; the accessibility cache owns them. A map, not a hash:
+    // on QHash's insert, GCC 12 with link-time optimisation at -O3 cannot bound the size of the
+    // copy that a shared hash makes, and warns in every program that links the list.
+    mutable QMap<int, QAccessible::Id> lines;
 };

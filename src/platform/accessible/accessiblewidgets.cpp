@@ -1,10 +1,16 @@
 #include "accessiblewidgets.h"
 
+#include <cmath>
+#include <platform/forms/tform.h>
+#include <platform/widgets/tpanel.h>
 #include <QKeySequence>
 #include <QLabel>
+#include <qpa/qplatformwindow.h>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <rules/mnemonic.h>
 
 namespace {
 
@@ -20,25 +26,54 @@ QString withoutMnemonicMarker(const QString& caption)
     return read;
 }
 
+// Painting covers the device pixels whose centres lie inside the scaled rectangle.
+int scaledEdge(int edge, qreal ratio)
+{
+    return int(std::floor(edge * ratio + 0.5));
+}
+
+// The window's top-left corner in the screen's pixels. Before the window system knows the window,
+// Qt's place for it is all there is, scaled about the screen's corner, which keeps its place in
+// both.
+QPoint nativeOrigin(const QWidget& window, qreal ratio)
+{
+    if (const QWindow* shown = window.windowHandle(); shown && shown->handle())
+        return shown->handle()->geometry().topLeft();
+    const QPoint corner = window.screen()->geometry().topLeft();
+    const QPoint fromCorner = window.geometry().topLeft() - corner;
+    return corner + QPoint(scaledEdge(fromCorner.x(), ratio), scaledEdge(fromCorner.y(), ratio));
+}
+
 } // namespace
 
 QRect ScreenPixels(const QWidget& widget, const QRect& rect)
 {
-    // A hidden widget has no place.
-    if (rect.isNull())
-        return rect;
-    const qreal ratio = widget.devicePixelRatio();
-    const QPoint origin = widget.screen()->geometry().topLeft();
-    const auto onScreen = [&](QPoint point) { return origin + (point - origin) * ratio; };
+    const QWidget& window = *widget.window();
+    const QWindow* shown = window.windowHandle();
+    const qreal ratio = shown ? shown->devicePixelRatio() : window.devicePixelRatio();
+    const QPoint inWindow = widget.mapTo(&window, rect.topLeft());
     // Both edges are rounded, not the size: lines that adjoin in Qt's pixels adjoin on the screen.
-    const QPoint topLeft = onScreen(rect.topLeft());
-    const QPoint end = onScreen(rect.topLeft() + QPoint(rect.width(), rect.height()));
-    return { topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()) };
+    const int left = scaledEdge(inWindow.x(), ratio);
+    const int top = scaledEdge(inWindow.y(), ratio);
+    const int right = scaledEdge(inWindow.x() + rect.width(), ratio);
+    const int bottom = scaledEdge(inWindow.y() + rect.height(), ratio);
+    return { nativeOrigin(window, ratio) + QPoint(left, top), QSize(right - left, bottom - top) };
+}
+
+QRect WindowScreenPixels(const QWidget& window)
+{
+    if (const QWindow* shown = window.windowHandle(); shown && shown->handle())
+        return shown->handle()->geometry();
+    return ScreenPixels(window, window.rect());
 }
 
 QRect ScreenAccessible::rect() const
 {
-    return ScreenPixels(*widget(), QAccessibleWidget::rect());
+    const QWidget* shown = widget();
+    // A hidden widget has no place.
+    if (!shown->isVisible())
+        return {};
+    return shown->isWindow() ? WindowScreenPixels(*shown) : ScreenPixels(*shown, shown->rect());
 }
 
 AccessibleButton::AccessibleButton(QPushButton* button)
@@ -57,13 +92,8 @@ QString AccessibleButton::text(QAccessible::Text t) const
         if (QString name = widget()->accessibleName(); !name.isEmpty())
             return name;
         return withoutMnemonicMarker(button()->text());
-    case QAccessible::Accelerator: {
-        // Qt's default button is the framed one, which Enter clicks: the focused button, or while
-        // no button has the focus, the form's default button.
-        const QKeySequence key = button()->isDefault() ? QKeySequence(Qt::Key_Enter)
-                                                       : QKeySequence::mnemonic(button()->text());
-        return key.toString(QKeySequence::NativeText);
-    }
+    case QAccessible::Accelerator:
+        return keys().value(0);
     default:
         return ScreenAccessible::text(t);
     }
@@ -95,12 +125,28 @@ void AccessibleButton::doAction(const QString& actionName)
         button()->animateClick();
 }
 
-// As on Qt's own buttons, the press action's key is the button's shortcut (the form, not Qt, keeps
-// the mnemonics); readers find the mnemonic as the button's key.
+// The keys that click the button: its mnemonic while the mnemonic reaches it, which the form sees
+// to whatever has the focus, and Enter while Enter clicks it (the form's default frame shows
+// which).
+QStringList AccessibleButton::keys() const
+{
+    QStringList keys;
+    const QChar letter = MnemonicOf(button()->text());
+    // Of a form's buttons that share a letter, the first enabled one takes it.
+    const auto* form = qobject_cast<const TForm*>(button()->parentWidget());
+    if (!letter.isNull() && (!form || form->ButtonForMnemonic(letter) == button()))
+        keys.append(QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText));
+    if (button()->isDefault())
+        keys.append(QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText));
+    return keys;
+}
+
+// Readers take the press action's first key as the button's own and the second as its
+// accelerator, and fall back to Qt's shortcut, which the form does not use, only for no key.
 QStringList AccessibleButton::keyBindingsForAction(const QString& actionName) const
 {
     if (actionName == pressAction())
-        return { button()->shortcut().toString() };
+        return keys();
     return ScreenAccessible::keyBindingsForAction(actionName);
 }
 
@@ -131,5 +177,19 @@ QAccessible::State AccessibleCaption::state() const
 {
     QAccessible::State state = ScreenAccessible::state();
     state.readOnly = true;
+    // The form's arrow keys reach a panel, though Tab passes it by.
+    state.focusable = state.focusable || qobject_cast<const TPanel*>(label()) != nullptr;
+    return state;
+}
+
+AccessibleForm::AccessibleForm(TForm* form)
+    : ScreenAccessible(form, QAccessible::Window)
+{ }
+
+QAccessible::State AccessibleForm::state() const
+{
+    QAccessible::State state = ScreenAccessible::state();
+    // A single border keeps its size; only maximising changes it.
+    state.sizeable = qobject_cast<const TForm*>(widget())->BorderStyle() == TForm::bsSizeable;
     return state;
 }

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QStringList>
 #include <rules/applicationtitle.h>
@@ -51,6 +52,10 @@ TApplication::TApplication(
 {
     ReleaseStartMessages();
     Application = this;
+    // The texts are German whatever the user's own language, and assistive technology chooses its
+    // voice by the application's locale. Numbers are written without a locale, so they stay as
+    // they were.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // The application owns its style.
     // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     setStyle(new ClassicStyle);

@@ -1,42 +1,176 @@
 #include "screencentring.h"
 
+#include "x11.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <rules/centredtopleft.h>
+
+namespace {
+
+// Whether the window manager names the atom in _NET_SUPPORTED.
+bool managerSupports(xcb_atom_t atom)
+{
+    xcb_connection_t* c = X11::connection();
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(c, 0, X11::root(), X11::atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    bool found = false;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        found = std::find(atoms, atoms + count, atom) != atoms + count;
+    }
+    std::free(reply);
+    return found;
+}
+
+// A manager that did not answer the request once will not answer it later in the session.
+bool frameExtentsUnanswered = false;
+
+// How long a manager may take to answer the request before the window is mapped without it.
+constexpr auto AnswerPatience = std::chrono::milliseconds(250);
+
+} // namespace
 
 ScreenCentring::ScreenCentring(QWidget& window)
     : QObject(&window)
     , window(window)
     , size(window.size())
+    , x11(X11::connection() != nullptr)
 {
-    centre();
+    // A first place that takes the client area for the frame: where the window stands until the
+    // frame is known, and where it returns to from a maximised or minimised start.
+    centre({}, window.screen());
+    if (!x11) {
+        finished = true;
+        return;
+    }
+    later.setSingleShot(true);
+    later.setInterval(0);
+    connect(&later, &QTimer::timeout, this, &ScreenCentring::centreIfFramed);
     window.installEventFilter(this);
+    qApp->installNativeEventFilter(this);
 }
 
-// Moving a window while it is shown minimised or maximised would cost it that state, and a window
-// on its way back from a maximised start passes through other sizes. The frame becomes known
-// either before the first exposure or only with the window manager's report of the framed
-// window's position, whichever comes later: both are watched.
+ScreenCentring::~ScreenCentring()
+{
+    if (!finished)
+        qApp->removeNativeEventFilter(this);
+}
+
+void ScreenCentring::finish()
+{
+    finished = true;
+    window.removeEventFilter(this);
+    qApp->removeNativeEventFilter(this);
+}
+
+// The show event comes before the window is mapped: a frame known now puts the window in its
+// place before the user sees it. Moving a window shown maximised or minimised would cost it that
+// state; it is centred once it first shows normal, at its own size.
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &window && event->type() == QEvent::Show) {
-        if (QWindow* native = window.windowHandle())
-            native->installEventFilter(this);
-    } else if (watched != &window
-        && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
-        && window.windowState() == Qt::WindowNoState && window.size() == size
-        && window.frameGeometry().size() != size) {
-        watched->removeEventFilter(this);
-        window.removeEventFilter(this);
-        centre();
+    if (watched != &window || finished)
+        return false;
+    if (event->type() == QEvent::Show && window.windowState() == Qt::WindowNoState) {
+        showing = true;
+        if (frameExtents() || askFrameExtents())
+            centreIfFramed();
+        showing = false;
+    } else if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) {
+        // Qt updates the state before the widget sees the change; the move waits for the event
+        // to be done with.
+        later.start();
     }
     return false;
 }
 
-void ScreenCentring::centre()
+// The manager sets the frame extents when it frames the window, on the window's own property.
+bool ScreenCentring::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    window.move(
-        CentredTopLeft(window.screen()->availableGeometry(), window.frameGeometry().size()));
+    if (finished || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    static const xcb_atom_t extents = X11::atom("_NET_FRAME_EXTENTS");
+    if (notify->atom == extents && notify->window == xcb_window_t(window.internalWinId()))
+        later.start();
+    return false;
+}
+
+void ScreenCentring::centreIfFramed()
+{
+    // A window on its way back from a maximised start passes through other sizes.
+    if (finished || window.windowState() != Qt::WindowNoState || window.size() != size
+        || !window.windowHandle())
+        return;
+    const std::optional<QMargins> frame = frameExtents();
+    if (!frame)
+        return;
+    // Once mapped, the window stands on the screen that the manager put it on.
+    QScreen* screen
+        = window.isVisible() ? QGuiApplication::screenAt(window.frameGeometry().center()) : nullptr;
+    centre(*frame, screen ? screen : window.screen());
+    finish();
+}
+
+void ScreenCentring::centre(QMargins frame, QScreen* screen)
+{
+    if (!screen)
+        return;
+    const QPoint topLeft
+        = CentredTopLeft(screen->geometry(), screen->availableGeometry(), size.grownBy(frame));
+    // Before it is mapped the window shows where its client area was last put, the frame hung
+    // around it; once mapped, it is placed by its frame, whatever Qt knows of the frame yet.
+    QWindow* native = window.windowHandle();
+    if (native && native->isVisible() && !showing)
+        native->setFramePosition(topLeft);
+    else
+        window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), size));
+}
+
+std::optional<QMargins> ScreenCentring::frameExtents() const
+{
+    xcb_connection_t* c = X11::connection();
+    static const xcb_atom_t extents = X11::atom("_NET_FRAME_EXTENTS");
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(c, 0, xcb_window_t(window.winId()), extents, XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    std::optional<QMargins> frame;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        frame = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
+    }
+    std::free(reply);
+    return frame;
+}
+
+// Asks the manager for the frame that it will give the window, and waits a little for the answer;
+// one that comes later is taken up as the manager sets it.
+bool ScreenCentring::askFrameExtents()
+{
+    static const xcb_atom_t request = X11::atom("_NET_REQUEST_FRAME_EXTENTS");
+    if (frameExtentsUnanswered || !managerSupports(request))
+        return false;
+    X11::tellManager(xcb_window_t(window.winId()), request, {});
+    xcb_flush(X11::connection());
+    const auto deadline = std::chrono::steady_clock::now() + AnswerPatience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (frameExtents())
+            return true;
+        QThread::msleep(5);
+    }
+    frameExtentsUnanswered = true;
+    return false;
 }

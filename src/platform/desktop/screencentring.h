@@ -1,26 +1,48 @@
 #pragma once
 
+#include <optional>
+#include <QAbstractNativeEventFilter>
+#include <QMargins>
 #include <QObject>
 #include <QSize>
+#include <QTimer>
 
+class QScreen;
 class QWidget;
 
-// Centres a top-level window on its screen's available area at once, and again as soon as the
-// window manager has framed it, so that the frame and not only the client area sits in the middle.
-class ScreenCentring : public QObject
+// Centres a top-level window's frame on its screen once, when the window is in its normal state
+// and the window manager's frame is known: before the window is mapped where the manager tells
+// the frame on request, else as soon as it has framed the window, or, for a window first shown
+// maximised or minimised, when it first shows normal. After that the window is the user's and the
+// manager's: it is never centred again. Where no frame can be known (not X11, or a manager that
+// keeps no frame extents), it is centred once with its client area as the frame.
+class ScreenCentring : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
 public:
-    // The window has its final size.
+    // The window has its final size, and no native window yet or one not yet mapped.
     explicit ScreenCentring(QWidget& window);
+    ~ScreenCentring() override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void centre();
+    void centreIfFramed();
+    void centre(QMargins frame, QScreen* screen);
+    void finish();
+    std::optional<QMargins> frameExtents() const;
+    bool askFrameExtents();
 
     QWidget& window;
     const QSize size;
+    // A move waits for the event that asks for it to be done with.
+    QTimer later;
+    bool x11 = false;
+    bool finished = false;
+    // In the show event, before the window is mapped.
+    bool showing = false;
 };

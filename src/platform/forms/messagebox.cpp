@@ -61,7 +61,8 @@ MessageBox::MessageBox(
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setHorizontalSpacing(16);
-    layout->addWidget(iconLabel, 0, 0);
+    // At the top of its row and no larger than the icon, as readers report it.
+    layout->addWidget(iconLabel, 0, 0, Qt::AlignTop);
     layout->addWidget(textLabel, 0, 1);
     layout->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
 

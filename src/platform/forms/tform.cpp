@@ -1,6 +1,6 @@
 #include "tform.h"
 
-#include <limits>
+#include <platform/desktop/fixedborder.h>
 #include <platform/desktop/screencentring.h>
 #include <platform/kernel/applicationhooks.h>
 #include <platform/widgets/tbitbtn.h>
@@ -29,10 +29,6 @@ void setPixelHeight(QWidget& widget, int pixels)
     font.setPixelSize(pixels);
     widget.setFont(font);
 }
-
-// A window manager cannot reach the next size step of such a window by a drag; Qt keeps the step
-// in a short.
-constexpr int UnreachableSizeStep = std::numeric_limits<short>::max();
 
 } // namespace
 
@@ -89,17 +85,13 @@ void TForm::scaleToDensity()
     setFont(screenFont);
 }
 
-// A single border cannot be dragged to another size, yet the window can be maximised: a fixed
-// size would grey the maximise box, so the size steps are made larger than any screen. Qt hands
-// size steps to the window system only once the native window exists.
+// Qt hands size hints to the window system only once the native window exists.
 void TForm::fixBorder()
 {
     if (borderStyle != bsSingle)
         return;
     winId();
-    setMinimumSize(size());
-    setBaseSize(size());
-    setSizeIncrement(UnreachableSizeStep, UnreachableSizeStep);
+    new FixedBorder(*this);
 }
 
 QList<QWidget*> TForm::TabOrder() const
@@ -175,15 +167,21 @@ bool TForm::clickMnemonic(const QKeyEvent& event)
         = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::AltModifier);
     if (modifiers != Qt::NoModifier || event.key() > 0xffff)
         return false;
+    QAbstractButton* button = ButtonForMnemonic(QChar(event.key()));
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+QAbstractButton* TForm::ButtonForMnemonic(QChar letter) const
+{
     const auto buttons = findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
     QList<MnemonicButton> candidates;
     for (const QAbstractButton* button : buttons)
         candidates.append({ button->text(), button->isEnabled() && button->isVisibleTo(this) });
-    const qsizetype target = MnemonicTarget(candidates, QChar(event.key()));
-    if (target < 0)
-        return false;
-    buttons.at(target)->click();
-    return true;
+    const qsizetype target = MnemonicTarget(candidates, letter);
+    return target < 0 ? nullptr : buttons.at(target);
 }
 
 QList<TBitBtn*> TForm::buttons() const

@@ -3,6 +3,7 @@
 #include <platform/kernel/tobject.h>
 #include <QWidget>
 
+class QAbstractButton;
 class TBitBtn;
 
 // A top-level window laid out in pixels at a design density, with the classic form's border,
@@ -55,6 +56,9 @@ public:
 
     // The controls that take the focus, in tab order.
     QList<QWidget*> TabOrder() const;
+
+    // The button that a letter, typed alone or with Alt, clicks now; none where it clicks none.
+    QAbstractButton* ButtonForMnemonic(QChar letter) const;
 
 signals:
     void OnCreate(TObject* Sender);

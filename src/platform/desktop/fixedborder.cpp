@@ -1,0 +1,129 @@
+#include "fixedborder.h"
+
+#include "x11.h"
+
+#include <limits>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// A window manager cannot reach the next size step of such a window by a drag; Qt keeps the step
+// in a short.
+constexpr int UnreachableSizeStep = std::numeric_limits<short>::max();
+
+// How long a window manager may take to size a window that it has marked maximised.
+constexpr int MaximisePatience = 200;
+// How long it may take to restore and maximise the window once more on request.
+constexpr int SettlePatience = 1000;
+
+} // namespace
+
+FixedBorder::FixedBorder(QWidget& window)
+    : QObject(&window)
+    , window(window)
+    , size(window.size())
+    , kept(new QTimer(this))
+    , settled(new QTimer(this))
+    , restored(new QTimer(this))
+{
+    window.setMinimumSize(size);
+    window.setBaseSize(size);
+    stepByScreen(true);
+    kept->setSingleShot(true);
+    kept->setInterval(MaximisePatience);
+    connect(kept, &QTimer::timeout, this, &FixedBorder::maximiseAgainIfKept);
+    settled->setSingleShot(true);
+    settled->setInterval(SettlePatience);
+    connect(settled, &QTimer::timeout, this, &FixedBorder::settle);
+    restored->setSingleShot(true);
+    restored->setInterval(MaximisePatience);
+    connect(restored, &QTimer::timeout, this, &FixedBorder::restoreSize);
+    window.installEventFilter(this);
+}
+
+// A window shown maximised from the start is mapped with the step, which a manager takes as the
+// size to restore it to; whether the manager then left it at its size is seen once it is mapped.
+bool FixedBorder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &window)
+        return false;
+    if (event->type() == QEvent::Show && (window.windowState() & Qt::WindowMaximized))
+        kept->start();
+    else if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize)
+        follow();
+    return false;
+}
+
+void FixedBorder::follow()
+{
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        stepByScreen(false);
+        if (window.size() != size) {
+            kept->stop();
+            settling = false;
+        } else if (!askedAgain && !kept->isActive()) {
+            kept->start();
+        }
+    } else if (window.windowState() == Qt::WindowNoState && !settling) {
+        kept->stop();
+        askedAgain = false;
+        if (window.size() == size) {
+            restored->stop();
+            stepByScreen(true);
+        } else if (!restored->isActive()) {
+            restored->start();
+        }
+    }
+}
+
+// Some managers give a window that was first shown maximised, or asked to maximise once more, its
+// maximised size back on restore; its own size is the only one it has in the normal state.
+void FixedBorder::restoreSize()
+{
+    if (X11::connection() && window.windowState() == Qt::WindowNoState && window.size() != size)
+        window.resize(size);
+}
+
+void FixedBorder::settle()
+{
+    settling = false;
+    follow();
+}
+
+void FixedBorder::stepByScreen(bool on)
+{
+    const int step = on ? UnreachableSizeStep : 0;
+    if (window.sizeIncrement() != QSize(step, step))
+        window.setSizeIncrement(step, step);
+}
+
+// Without the step the manager sizes the window as it maximises it; one that is marked maximised
+// already does nothing on a second request, so it is asked to restore and to maximise at once.
+void FixedBorder::maximiseAgainIfKept()
+{
+    if (!X11::connection() || !(window.windowState() & Qt::WindowMaximized)
+        || window.size() != size)
+        return;
+    // A request about a window not yet mapped goes unheard.
+    if (!window.windowHandle()->isExposed()) {
+        kept->start();
+        return;
+    }
+    stepByScreen(false);
+    const xcb_atom_t state = X11::atom("_NET_WM_STATE");
+    const xcb_atom_t vertical = X11::atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t horizontal = X11::atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    enum : uint32_t { Remove = 0, Add = 1, FromApplication = 1 };
+    for (const uint32_t action : { Remove, Add })
+        X11::tellManager(
+            xcb_window_t(window.winId()), state, { action, vertical, horizontal, FromApplication });
+    xcb_flush(X11::connection());
+    // The restore on the way is no restore of the user's; should the manager take up neither
+    // request, the window follows its state again after a while.
+    askedAgain = true;
+    settling = true;
+    settled->start();
+}

@@ -1,0 +1,265 @@
+"""The main window and its message under the window manager that the X session started (named in
+KIVREL_WINDOW_MANAGER), as a user of that desktop meets them: centred on the screen with their
+frames, left where the user drags them, maximised to the work area and restored, minimised until
+restored, and never resized by a drag on the border. With KIVREL_PANEL set the test first maps a
+dock along the top of the primary screen that reserves that many pixels, as a desktop's panel."""
+
+import os
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+from kivrel import Program, cases, check, monitors, wait_until, xdotool
+from layout import CLIENT
+
+MANAGER = os.environ.get("KIVREL_WINDOW_MANAGER", "openbox")
+PANEL = int(os.environ.get("KIVREL_PANEL", "0"))
+Program.panel = PANEL
+
+
+def session():
+    """The manager's name, and the panel and the monitors where there are."""
+    count = len(monitors(display.Display()))
+    return (MANAGER + (f" with a {PANEL} px panel" if PANEL else "")
+            + (f" on {count} monitors" if count > 1 else ""))
+
+
+def under_the_manager(test):
+    """Reports the test with the manager's name."""
+    return cases([()], lambda: f"{test.__name__} ({session()})")(test)
+
+
+def start():
+    """The program, framed, once the manager is done with placing it."""
+    program = Program()
+    time.sleep(0.3)
+    return program
+
+
+def where(program, window=None):
+    x, y, width, height = program.frame_geometry(window)
+    return (f"frame {(x, y, width, height)} on {program.screens()[0]} with the work area "
+            f"{program.work_area()}, not at {program.centred_top_left((width, height))}")
+
+
+def holds(predicate, what, seconds=1.5):
+    """Checks that predicate() stays true for a while, which a late move or map would break."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        check(predicate(), what())
+        time.sleep(0.05)
+
+
+def fills(program):
+    """Whether the frame covers the work area and reaches past it by no more than its borders, as
+    managers that hide a maximised window's borders beyond the edge have it."""
+    x, y, width, height = program.frame_geometry()
+    ax, ay, aw, ah = program.work_area()
+    left, right, top, bottom = program.frame_extents()
+    return (ax - left <= x <= ax and ay - top <= y <= ay
+            and ax + aw <= x + width <= ax + aw + right and ay + ah <= y + height <= ay + ah + bottom)
+
+
+def drag_by_the_title_bar(program, dx, dy, window=None):
+    """Drags the window by its title bar by about (dx, dy) and returns the frame's top-left corner
+    once it has moved. Some managers take up a drag from its first motion on, and so move the
+    window a few pixels less. A drag that the manager took up not at all is made once more."""
+    for attempt in range(2):
+        left, top, width, _ = program.frame_geometry(window)
+        grab_x, grab_y = left + width // 3, top + program.frame_extents(window)[2] // 2
+        xdotool("mousemove", "--sync", grab_x, grab_y, "mousedown", "1")
+        for step in (5, 15):
+            xdotool("mousemove", "--sync", grab_x + step, grab_y + step)
+        xdotool("mousemove", "--sync", grab_x + dx, grab_y + dy, "mouseup", "1")
+
+        def moved():
+            x, y = program.frame_geometry(window)[:2]
+            return abs(x - left - dx) <= 10 and abs(y - top - dy) <= 10
+
+        try:
+            wait_until(moved, "the drag", 3)
+            return program.frame_geometry(window)[:2]
+        except AssertionError:
+            if attempt or program.frame_geometry(window)[:2] != (left, top):
+                raise AssertionError(f"a drag on the title bar by {(dx, dy)} from {(left, top)}, "
+                                     f"now at {program.frame_geometry(window)}") from None
+    return None
+
+
+def move_as_a_pager(program, x, y):
+    """Asks the manager to move the frame's top-left corner to (x, y), as a pager or a taskbar
+    does: outside any drag, so that the window hears of it as of any move."""
+    north_west, with_x, with_y, from_a_pager = 1, 1 << 8, 1 << 9, 2 << 12
+    event = protocol.event.ClientMessage(
+        window=program.window, client_type=program.atom("_NET_MOVERESIZE_WINDOW"),
+        data=(32, [north_west | with_x | with_y | from_a_pager, x, y, 0, 0]))
+    program.root.send_event(event,
+                            event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+    program.x.flush()
+
+
+def corner_drag_keeps_the_size(program):
+    x, y, width, height = program.frame_geometry()
+    xdotool("mousemove", "--sync", x + width - 2, y + height - 2, "mousedown", "1")
+    for step in (10, 60, 120):
+        xdotool("mousemove", "--sync", x + width + step, y + height + step)
+    xdotool("mouseup", "1")
+    holds(lambda: program.client_geometry()[2:] == CLIENT,
+          lambda: f"a corner drag resized the client area to {program.client_geometry()[2:]}", 1)
+
+
+def focus_is_in(program):
+    """Whether the keyboard focus is on the window or one of its children."""
+    focus = program.x.get_input_focus().focus
+    while focus and focus not in (X.NONE, X.PointerRoot):
+        if focus.id == program.window.id:
+            return True
+        parent = focus.query_tree().parent
+        if not parent or parent.id == program.root.id:
+            return False
+        focus = parent
+    return False
+
+
+@under_the_manager
+def test_the_frame_starts_centred_on_the_screen():
+    with start() as program:
+        wait_until(program.is_centred, lambda: where(program), 3)
+        holds(program.is_centred, lambda: f"moved away: {where(program)}")
+
+
+@under_the_manager
+def test_the_window_stays_where_the_user_drags_it():
+    """Also once minimised and restored, maximised and restored, and where a pager moves it, as a
+    window that is centred again on its way would not be."""
+    with start() as program:
+        program.activate()
+        target = drag_by_the_title_bar(program, 60, 40)
+
+        def stays(when):
+            holds(lambda: program.frame_geometry()[:2] == target,
+                  lambda: f"dragged to {target}, {when} at {program.frame_geometry()[:2]}", 1)
+
+        stays("then")
+        xdotool("windowminimize", program.window.id)
+        wait_until(program.is_iconic, "the window to be minimised")
+        program.activate()
+        wait_until(lambda: program.frame_geometry()[:2] == target,
+                   lambda: f"restored at {program.frame_geometry()[:2]}, dragged to {target}", 3)
+        stays("once restored")
+        program.set_maximized(True)
+        wait_until(lambda: fills(program), "the window to be maximised")
+        program.set_maximized(False)
+        wait_until(lambda: program.frame_geometry()[:2] == target,
+                   lambda: f"restored at {program.frame_geometry()[:2]}, dragged to {target}", 3)
+        stays("once maximised and restored")
+        # Last: openbox restores a window that a pager moved a title bar's height too high.
+        target = (target[0] + 30, target[1] + 20)
+        move_as_a_pager(program, *target)
+        wait_until(lambda: program.frame_geometry()[:2] == target,
+                   lambda: f"moved by a pager to {target}, at {program.frame_geometry()[:2]}", 3)
+        stays("once moved by a pager")
+
+
+@under_the_manager
+def test_maximise_fills_the_work_area_and_restore_gives_the_size_back():
+    with start() as program:
+        program.activate()
+        before = program.frame_geometry()
+        program.set_maximized(True)
+        wait_until(lambda: fills(program),
+                   lambda: f"maximised frame {program.frame_geometry()} in {program.work_area()}")
+        program.set_maximized(False)
+        wait_until(lambda: program.client_geometry()[2:] == CLIENT,
+                   lambda: f"restored client area {program.client_geometry()[2:]}")
+        wait_until(lambda: program.frame_geometry() == before,
+                   lambda: f"restored frame {program.frame_geometry()}, was {before}", 3)
+        corner_drag_keeps_the_size(program)
+
+
+@under_the_manager
+def test_the_message_is_centred_on_the_screen_and_stays_where_dragged():
+    with start() as program:
+        window = program.open_message()
+        wait_until(lambda: program.is_centred(window),
+                   lambda: f"message {where(program, window)}", 3)
+        target = drag_by_the_title_bar(program, 50, 30, window)
+        holds(lambda: program.frame_geometry(window)[:2] == target,
+              lambda: f"message dragged to {target}, now at {program.frame_geometry(window)[:2]}")
+        program.dismiss_message()
+
+
+@under_the_manager
+def test_minimised_stays_minimised_and_restored_has_the_focus():
+    with start() as program:
+        program.activate()
+        xdotool("windowminimize", program.window.id)
+        wait_until(program.is_iconic, "the window to be minimised")
+        holds(program.is_iconic, lambda: "the minimised window came back by itself", 2)
+        xdotool("windowactivate", program.window.id)
+        wait_until(lambda: not program.is_iconic(), "the window to be restored")
+        wait_until(lambda: program.active_window() == program.window.id,
+                   "the restored window to be active")
+        wait_until(lambda: focus_is_in(program), "the keyboard focus in the restored window")
+
+
+@under_the_manager
+def test_a_drag_on_the_corner_does_not_resize():
+    with start() as program:
+        program.activate()
+        corner_drag_keeps_the_size(program)
+
+
+@under_the_manager
+def test_on_the_second_monitor_the_message_is_centred_there():
+    """With two monitors the message opens centred on the monitor that the main window was moved
+    to, not on the primary one nor across both."""
+    with start() as program:
+        screens = program.screens()
+        if len(screens) < 2:
+            return  # one monitor: the other tests cover it
+        second = screens[1]
+        x, y, width, height = program.frame_geometry()
+        target = program.centred_top_left((width, height), second)
+        move_as_a_pager(program, *target)
+        wait_until(lambda: program.frame_geometry()[:2] == target,
+                   lambda: f"moved to {target}, at {program.frame_geometry()[:2]}", 3)
+        window = program.open_message()
+        wait_until(lambda: program.is_centred(window, second),
+                   lambda: f"message frame {program.frame_geometry(window)} on {second}, not at "
+                   f"{program.centred_top_left(program.frame_geometry(window)[2:], second)}", 3)
+        program.dismiss_message()
+
+
+def map_panel():
+    """Maps the dock along the top of the primary screen and waits until the manager has taken
+    it up; returns its connection, which keeps it mapped."""
+    x = display.Display()
+    root = x.screen().root
+    left, top, width, _ = monitors(x)[0]
+    panel = root.create_window(left, top, width, PANEL, 0, X.CopyFromParent, X.InputOutput,
+                               X.CopyFromParent, background_pixel=x.screen().black_pixel)
+    atom = x.intern_atom
+    panel.change_property(atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
+                          [atom("_NET_WM_WINDOW_TYPE_DOCK")])
+    panel.change_property(atom("_NET_WM_STRUT"), Xatom.CARDINAL, 32, [0, 0, top + PANEL, 0])
+    panel.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                          [0, 0, top + PANEL, 0, 0, 0, 0, 0, left, left + width - 1, 0, 0])
+    panel.set_wm_name("panel")
+    panel.map()
+    x.sync()
+
+    def reserved():
+        area = root.get_full_property(atom("_NET_WORKAREA"), Xatom.CARDINAL)
+        if area is None:  # KWin keeps no work area
+            return panel.get_attributes().map_state == X.IsViewable
+        return area.value[1] >= top + PANEL
+
+    wait_until(reserved, "the work area to leave out the panel")
+    return x
+
+
+if __name__ == "__main__":
+    from kivrel import run
+    panel = map_panel() if PANEL else None
+    run()
