@@ -190,6 +190,10 @@ void TestKeyboard::keySequences_data()
         << u"click:LstBoxSortiert => Sortiert start, Return => Sortiert drawn, "
            "Return => Sortiert drawn"_s
         << 0;
+    QTest::newRow("the keypad's Enter in a list clicks the default button")
+        << u"click:LstBoxSortiert => Sortiert start, Num+Enter => Sortiert drawn"_s << 0;
+    QTest::newRow("the keypad's Enter clicks the focused button")
+        << u"Num+Enter => form drawn, Tab => Kivrel drawn, Num+Enter => form sorted"_s << 0;
     QTest::newRow("Enter on the focused close button closes")
         << u"Tab => Information start, Tab => Schliessen start, Return => Schliessen closed"_s << 0;
     QTest::newRow("Space on the focused close button closes")

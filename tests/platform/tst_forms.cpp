@@ -6,6 +6,42 @@
 #include <QScopeGuard>
 #include <rules/messagecopytext.h>
 
+namespace {
+
+// Counts the show events that reach a window.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+// A child of a form that notes, as the form destroys its children, whether the form still takes
+// the application's focus changes: by then the form has ceased to be a form.
+class FocusChangeWitness : public QObject
+{
+public:
+    FocusChangeWitness(QObject* form, bool& connected)
+        : QObject(form)
+        , connected(connected)
+    { }
+    ~FocusChangeWitness() override
+    {
+        connected = QObject::disconnect(qApp, &QApplication::focusChanged, parent(), nullptr);
+    }
+    FocusChangeWitness(const FocusChangeWitness&) = delete;
+    FocusChangeWitness& operator=(const FocusChangeWitness&) = delete;
+
+private:
+    bool& connected;
+};
+
+} // namespace
+
 // The two kinds of window: the form's keyboard model on the small form, and the message box
 // over it.
 class TestForms : public QObject
@@ -18,6 +54,11 @@ private slots:
 
     void keyboard_data();
     void keyboard();
+    void hiddenControlsAreLeftOut_data();
+    void hiddenControlsAreLeftOut();
+    void focusStaysWhenTheWindowIsShownAgain_data();
+    void focusStaysWhenTheWindowIsShownAgain();
+    void formTakesNoFocusChangesOnceDestroyed();
     void defaultFrame_data();
     void defaultFrame();
     void informationMessage();
@@ -26,9 +67,16 @@ private slots:
     void messageBlocksTheForm();
     void messageCopiesItselfAsPlainText();
     void messageWrapsLongLinesAtHalfTheScreenWidth();
+    void messageIconStandsByTheFirstLine();
+    void messageKeepsTheSizeOfItsText_data();
+    void messageKeepsTheSizeOfItsText();
+    void messageButtonKeepsItsWidthInTheMiddle_data();
+    void messageButtonKeepsItsWidthInTheMiddle();
     void fixedBorderLetsTheWindowMaximise();
 
 private:
+    void press(const QString& keys);
+
     std::unique_ptr<SmallForm> form;
 };
 
@@ -89,6 +137,17 @@ void TestForms::keyboard_data()
         << u"Liste"_s;
     QTest::newRow("modified Enter on a button clicks nothing either")
         << none << u"Hilfe"_s << u"Shift+Return, Ctrl+Return"_s << none << u"Hilfe"_s;
+    // The keypad's keys come with the keypad modifier, "Num" as QKeySequence spells it.
+    QTest::newRow("the keypad's Enter in the list clicks the default button")
+        << none << u"Liste"_s << u"Num+Enter"_s << next << u"Liste"_s;
+    QTest::newRow("the keypad's Enter on the panel clicks the default button")
+        << none << u"Panel"_s << u"Num+Enter"_s << next << u"Panel"_s;
+    QTest::newRow("the keypad's Enter on the form clicks the default button")
+        << sort << u"Sortieren"_s << u"Num+Enter"_s << next << u"form"_s;
+    QTest::newRow("the keypad's Enter clicks the focused button")
+        << none << u"Hilfe"_s << u"Num+Enter"_s << QStringList { u"Hilfe"_s } << u"Hilfe"_s;
+    QTest::newRow("the keypad's Enter with Shift or Ctrl clicks nothing")
+        << none << u"Liste"_s << u"Shift+Num+Enter, Ctrl+Num+Enter"_s << none << u"Liste"_s;
 
     QTest::newRow("Right and Down move forward in tab order")
         << none << u"Weiter"_s << u"Right, Down"_s << none << u"Schliessen"_s;
@@ -103,6 +162,8 @@ void TestForms::keyboard_data()
         << sort << u"Sortieren"_s << u"Right, Down, Left, Up"_s << none << u"form"_s;
     QTest::newRow("arrows with a modifier do nothing")
         << none << u"Weiter"_s << u"Shift+Right, Ctrl+Down, Alt+Left"_s << none << u"Weiter"_s;
+    QTest::newRow("the keypad's arrows move as the others do")
+        << none << u"Weiter"_s << u"Num+Right, Num+Down, Num+Up"_s << none << u"Sortieren"_s;
     QTest::newRow("Tab goes among the buttons alone, wrapping")
         << none << u"Weiter"_s << u"Tab, Tab, Tab, Tab"_s << none << u"Weiter"_s;
 }
@@ -121,14 +182,95 @@ void TestForms::keyboard()
     for (const QString& name : greyed)
         form->findChild<QWidget*>(name)->setEnabled(false);
 
+    press(keys);
+    QCOMPARE(form->log, clicked);
+    if (form->isVisible())
+        QCOMPARE(focusName(*form), focusAfter);
+}
+
+// Keys as QKeySequence spells them, each to the focused control or, without one, to the form.
+void TestForms::press(const QString& keys)
+{
     const QKeySequence sequence = QKeySequence::fromString(keys);
     for (int i = 0; i < sequence.count(); ++i) {
         QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
         QTest::keyClick(target, sequence[i].key(), sequence[i].keyboardModifiers());
     }
+}
+
+void TestForms::hiddenControlsAreLeftOut_data()
+{
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("arrows pass over a hidden button")
+        << u"Sortieren"_s << u"Weiter"_s << u"Down"_s << QStringList() << u"Schliessen"_s;
+    QTest::newRow("arrows pass over the hidden list")
+        << u"Liste"_s << u"Panel"_s << u"Left"_s << QStringList() << u"Hilfe"_s;
+    QTest::newRow("a hidden button leaves its letter to the next one that carries it")
+        << u"Sortieren"_s << u"Weiter"_s << u"S"_s << QStringList { u"closed"_s } << u"Weiter"_s;
+    QTest::newRow("a hidden button's letter with Alt does nothing")
+        << u"Hilfe"_s << u"Weiter"_s << u"Alt+H"_s << QStringList() << u"Weiter"_s;
+}
+
+// A control hidden on a shown form is out of the keyboard's way, as a greyed one is.
+void TestForms::hiddenControlsAreLeftOut()
+{
+    QFETCH(QString, hidden);
+    QFETCH(QString, focus);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, clicked);
+    QFETCH(QString, focusAfter);
+    showActive(*form);
+    form->findChild<QWidget*>(focus)->setFocus(Qt::OtherFocusReason);
+    form->findChild<QWidget*>(hidden)->hide();
+    press(keys);
     QCOMPARE(form->log, clicked);
     if (form->isVisible())
         QCOMPARE(focusName(*form), focusAfter);
+}
+
+void TestForms::focusStaysWhenTheWindowIsShownAgain_data()
+{
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("hidden and shown again") << false;
+    QTest::newRow("minimised and restored") << true;
+}
+
+// Only the first show gives the focus to the first tab stop.
+void TestForms::focusStaysWhenTheWindowIsShownAgain()
+{
+    QFETCH(bool, minimise);
+    showActive(*form);
+    form->Hilfe->setFocus(Qt::OtherFocusReason);
+    ShowCounter counter;
+    form->installEventFilter(&counter);
+    if (minimise) {
+        form->showMinimized();
+        QTRY_VERIFY(form->isMinimized());
+        form->showNormal();
+    } else {
+        form->hide();
+        form->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(counter.shows, 1);
+    QCOMPARE(focusName(*form), u"Hilfe"_s);
+}
+
+// A shown form with the focus on a button moves the focus as it goes: the window and its focused
+// button are destroyed after the form's own part.
+void TestForms::formTakesNoFocusChangesOnceDestroyed()
+{
+    bool connected = true;
+    new FocusChangeWitness(form.get(), connected);
+    showActive(*form);
+    form->Hilfe->setFocus(Qt::OtherFocusReason);
+    QVERIFY(form->Hilfe->hasFocus());
+    form.reset();
+    QVERIFY(!connected);
 }
 
 void TestForms::defaultFrame_data()
@@ -311,6 +453,92 @@ void TestForms::messageWrapsLongLinesAtHalfTheScreenWidth()
 
     MessageBox narrow(u"Kurz"_s, u"Informationen"_s, QStyle::SP_MessageBoxInformation);
     QVERIFY(!messageLabel(narrow)->wordWrap());
+}
+
+// Beside a text taller than itself, the icon's top is level with the first line's.
+void TestForms::messageIconStandsByTheFirstLine()
+{
+    MessageBox box(u"Eins\rZwei\rDrei\rVier\rFünf\rSechs"_s, u"Informationen"_s,
+        QStyle::SP_MessageBoxInformation);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QLabel* icon = iconLabel(box);
+    const QLabel* message = messageLabel(box);
+    QVERIFY(message->height() > 2 * icon->pixmap().height());
+    // The text fills its label from the label's top.
+    QCOMPARE(message->height(), message->sizeHint().height());
+    const int firstLineTop = message->y() + message->contentsRect().top();
+
+    // Where the icon is drawn: its first row of ink in the window, less the rows of the icon
+    // above its own first row of ink.
+    const QImage shot = box.grab().toImage();
+    const QRgb background = shot.pixel(1, 1);
+    int drawnInkTop = -1;
+    for (int y = icon->geometry().top(); drawnInkTop < 0 && y <= icon->geometry().bottom(); ++y) {
+        for (int x = icon->geometry().left(); x <= icon->geometry().right(); ++x) {
+            if (shot.pixel(x, y) != background) {
+                drawnInkTop = y;
+                break;
+            }
+        }
+    }
+    const QImage picture = icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    int ownInkTop = -1;
+    for (int y = 0; ownInkTop < 0 && y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) != 0) {
+                ownInkTop = y;
+                break;
+            }
+        }
+    }
+    QVERIFY(drawnInkTop >= 0 && ownInkTop >= 0);
+    const int iconTop = drawnInkTop - ownInkTop;
+    QVERIFY2(qAbs(iconTop - firstLineTop) <= 1,
+        qPrintable(
+            u"the icon's top at %1, the first line's at %2"_s.arg(iconTop).arg(firstLineTop)));
+}
+
+void TestForms::messageKeepsTheSizeOfItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one short line") << u"Kurz"_s;
+    QTest::newRow("a long line that wraps") << QStringList(80, u"Sortieren"_s).join(u' ');
+}
+
+// The message is as large as its text asks, and cannot be made larger or smaller.
+void TestForms::messageKeepsTheSizeOfItsText()
+{
+    QFETCH(QString, text);
+    MessageBox box(text, u"Informationen"_s, QStyle::SP_MessageBoxInformation);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.size(), box.sizeHint());
+    QCOMPARE(box.minimumSize(), box.size());
+    QCOMPARE(box.maximumSize(), box.size());
+}
+
+void TestForms::messageButtonKeepsItsWidthInTheMiddle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("several lines") << u"Erste Zeile\rzweite Zeile für alle\r\rvierte Zeile"_s;
+    QTest::newRow("a long line that wraps") << QStringList(80, u"Sortieren"_s).join(u' ');
+}
+
+// OK is no wider than it asks to be, and centred under the icon and the text.
+void TestForms::messageButtonKeepsItsWidthInTheMiddle()
+{
+    QFETCH(QString, text);
+    MessageBox box(text, u"Informationen"_s, QStyle::SP_MessageBoxInformation);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QPushButton* ok = okButton(box);
+    QVERIFY(ok);
+    QVERIFY2(ok->width() <= ok->sizeHint().width(),
+        qPrintable(u"OK is %1 wide, asks for %2"_s.arg(ok->width()).arg(ok->sizeHint().width())));
+    QVERIFY2(qAbs(ok->geometry().center().x() - box.rect().center().x()) <= 1,
+        qPrintable(
+            u"OK from %1 to %2 in %3"_s.arg(ok->x()).arg(ok->geometry().right()).arg(box.width())));
 }
 
 // No drag can resize a single border, by a size step beyond any screen; while the window is

@@ -165,10 +165,16 @@ void TestApplication::helpContextTakesOverTheHelpButton()
     QCOMPARE(form->log, QStringList { u"Hilfe"_s });
     QCOMPARE(help.count(), 1);
     QCOMPARE(help.at(0).at(0).toInt(), 17);
+    // The button's own context comes before its parent's.
+    form->Hilfe->setProperty("HelpContext", 23);
+    QTest::mouseClick(form->Hilfe, Qt::LeftButton);
+    QCOMPARE(form->log, QStringList { u"Hilfe"_s });
+    QCOMPARE(help.count(), 2);
+    QCOMPARE(help.at(1).at(0).toInt(), 23);
     // Other kinds do not look for help.
     QTest::mouseClick(form->Sortieren, Qt::LeftButton);
     QCOMPARE(form->log, QStringList({ u"Hilfe"_s, u"Sortieren"_s }));
-    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.count(), 2);
 }
 
 void TestApplication::mainFormRunsUntilItCloses()

@@ -61,6 +61,8 @@ void TestRules::typeAhead_data()
         << numbers << u"6@0=9 Backspace@100=0"_s;
     QTest::newRow("Backspace after a pause starts from an empty text")
         << numbers << u"6@0=9 Backspace@600=0 2@700=8"_s;
+    QTest::newRow("Backspace restarts the pause as a typed key does")
+        << numbers << u"2@0=8 3@100=8 Backspace@400=8 4@800=-1"_s;
     QTest::newRow("searching ignores case") << QStringList { u"Apfel"_s, u"apfelsine"_s,
         u"Birne"_s } << u"A@0=0 p@50=0 F@100=0 e@150=0 L@200=0 S@250=1 b@1000=2"_s;
     QTest::newRow("letters beyond ASCII ignore case too")
@@ -169,6 +171,7 @@ void TestRules::framedButton_data()
     QTest::newRow("no button focused: the default button") << u"+D+"_s << -1 << 1;
     QTest::newRow("a focused button takes the frame from the default one") << u"D++"_s << 2 << 2;
     QTest::newRow("the focused default button keeps it") << u"+D"_s << 1 << 1;
+    QTest::newRow("the focused first button takes the frame") << u"+D"_s << 0 << 0;
     QTest::newRow("a focused button frames while the default one is greyed") << u"d+"_s << 1 << 1;
     QTest::newRow("a greyed default button shows none") << u"+d+"_s << -1 << -1;
     QTest::newRow("without a default button none") << u"++-"_s << -1 << -1;
