@@ -69,19 +69,17 @@ void TestApplication::showRequestIsTakenFromTheArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("request");
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("none") << QStringList { u"kivrel"_s } << int(TApplication::ShowNormal)
+    QTest::newRow("none") << QStringList { u"kivrel"_s } << int(ShowRequest::Normal)
                           << QStringList { u"kivrel"_s };
     QTest::newRow("maximised") << QStringList { u"kivrel"_s, u"-showcmd"_s, u"maximized"_s }
-                               << int(TApplication::ShowMaximized) << QStringList { u"kivrel"_s };
+                               << int(ShowRequest::Maximized) << QStringList { u"kivrel"_s };
     QTest::newRow("minimised without activation, among other arguments")
         << QStringList { u"kivrel"_s, u"-x"_s, u"-showcmd"_s, u"minnoactive"_s, u"y"_s }
-        << int(TApplication::ShowMinNoActive) << QStringList { u"kivrel"_s, u"-x"_s, u"y"_s };
-    QTest::newRow("an unknown request shows normally")
-        << QStringList { u"kivrel"_s, u"-showcmd"_s, u"sideways"_s }
-        << int(TApplication::ShowNormal) << QStringList { u"kivrel"_s };
-    QTest::newRow("the option without a value is left alone")
-        << QStringList { u"kivrel"_s, u"-showcmd"_s } << int(TApplication::ShowNormal)
-        << QStringList { u"kivrel"_s, u"-showcmd"_s };
+        << int(ShowRequest::MinNoActive) << QStringList { u"kivrel"_s, u"-x"_s, u"y"_s };
+    QTest::newRow("an unknown request shows normally") << QStringList { u"kivrel"_s, u"-showcmd"_s,
+        u"sideways"_s } << int(ShowRequest::Normal) << QStringList { u"kivrel"_s };
+    QTest::newRow("the option without a value is left alone") << QStringList { u"kivrel"_s,
+        u"-showcmd"_s } << int(ShowRequest::Normal) << QStringList { u"kivrel"_s, u"-showcmd"_s };
 }
 
 void TestApplication::showRequestIsTakenFromTheArguments()
@@ -97,7 +95,7 @@ void TestApplication::showRequestIsTakenFromTheArguments()
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     int argc = int(arguments.size());
-    QCOMPARE(int(TApplication::TakeShowRequest(argc, argv.data())), request);
+    QCOMPARE(int(TakeShowRequest(argc, argv.data())), request);
     QStringList remaining;
     for (int i = 0; i < argc; ++i)
         remaining.append(QString::fromUtf8(argv[i]));

@@ -1,6 +1,6 @@
 #include <chrono>
 #include <csignal>
-#include <platform/desktop/terminationsignals.h>
+#include <platform/desktop/x11/terminationsignals.h>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>

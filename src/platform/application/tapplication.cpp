@@ -1,7 +1,7 @@
 #include "tapplication.h"
 
-#include <cstring>
 #include <platform/accessible/accessiblefactory.h>
+#include <platform/desktop/endrequests.h>
 #include <platform/desktop/processsetup.h>
 #include <platform/desktop/taskbartext.h>
 #include <platform/forms/messagebox.h>
@@ -72,7 +72,7 @@ TApplication::TApplication(
     ApplicationHooks::setErrorHandler(
         [this](std::exception_ptr error) { HandleException(std::move(error)); });
     ApplicationHooks::setHelpHandler([this](int context) { HelpContext(context); });
-    connect(&terminationSignals, &TerminationSignals::Received, this, [this] {
+    WatchEndRequests(*this, [this] {
         if (TForm* form = MainForm())
             form->Close();
     });
@@ -84,28 +84,6 @@ TApplication::~TApplication()
     ApplicationHooks::setErrorHandler({});
     ApplicationHooks::setHelpHandler({});
     Application = nullptr;
-}
-
-TApplication::TShowRequest TApplication::TakeShowRequest(int& argc, char** argv)
-{
-    TShowRequest request = ShowNormal;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-showcmd") == 0 && i + 1 < argc) {
-            const char* value = argv[++i];
-            if (std::strcmp(value, "maximized") == 0)
-                request = ShowMaximized;
-            else if (std::strcmp(value, "minnoactive") == 0)
-                request = ShowMinNoActive;
-            continue;
-        }
-        argv[kept++] = argv[i];
-    }
-    if (argc > 0) {
-        argc = kept;
-        argv[argc] = nullptr;
-    }
-    return request;
 }
 
 void TApplication::adoptForm(TForm* form)
@@ -123,14 +101,14 @@ void TApplication::Run()
         return;
     SetTaskbarText(*form, title);
     switch (showRequest) {
-    case ShowMaximized:
+    case ShowRequest::Maximized:
         form->showMaximized();
         break;
-    case ShowMinNoActive:
+    case ShowRequest::MinNoActive:
         form->setAttribute(Qt::WA_ShowWithoutActivating);
         form->showMinimized();
         break;
-    case ShowNormal:
+    case ShowRequest::Normal:
         form->show();
         break;
     }

@@ -2,7 +2,7 @@
 
 #include <exception>
 #include <memory>
-#include <platform/desktop/terminationsignals.h>
+#include <platform/desktop/showrequest.h>
 #include <platform/forms/tform.h>
 #include <QApplication>
 #include <vector>
@@ -15,12 +15,8 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    // The show request with which the program was started.
-    enum TShowRequest { ShowNormal, ShowMaximized, ShowMinNoActive };
-    Q_ENUM(TShowRequest)
-
-    // Takes the platform's own option "-showcmd maximized|minnoactive" out of the arguments. Qt
-    // is given none of them: its own options would change the program's window. The main icon,
+    // Takes the show request with which the program was started out of the arguments. Qt is given
+    // none of them: its own options would change the program's window. The main icon,
     // an XPM picture, is shown in the title bar of every window; without one, none is. The
     // desktop entry's name is what a Wayland compositor matches with the window's app id.
     TApplication(int& argc, char** argv, const char* const* mainIcon = nullptr,
@@ -44,9 +40,6 @@ public:
     TForm* MainForm() const { return forms.empty() ? nullptr : forms.front().get(); }
     QString Title() const { return title; }
 
-    // Takes "-showcmd maximized|minnoactive" out of the arguments and returns the request.
-    static TShowRequest TakeShowRequest(int& argc, char** argv);
-
     // Shows an error that escaped an event handler; the program goes on.
     void HandleException(std::exception_ptr error);
 
@@ -61,8 +54,7 @@ private:
 
     std::vector<std::unique_ptr<TForm>> forms;
     QString title;
-    TShowRequest showRequest = ShowNormal;
-    TerminationSignals terminationSignals;
+    ShowRequest showRequest = ShowRequest::Normal;
 };
 
 // The one application object.

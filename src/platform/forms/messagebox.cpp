@@ -1,6 +1,6 @@
 #include "messagebox.h"
 
-#include <platform/desktop/screencentring.h>
+#include <platform/desktop/centreonscreen.h>
 #include <platform/kernel/stockstrings.h>
 #include <QApplication>
 #include <QClipboard>
@@ -75,7 +75,7 @@ void MessageBox::Show(const QString& text, const QString& caption, QStyle::Stand
     MessageBox box(text, caption, icon, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.adjustSize();
-    new ScreenCentring(box);
+    CentreOnScreen(box);
     if (answerer()) {
         box.show();
         answerer()(box);

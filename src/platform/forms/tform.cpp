@@ -1,7 +1,7 @@
 #include "tform.h"
 
-#include <platform/desktop/fixedborder.h>
-#include <platform/desktop/screencentring.h>
+#include <platform/desktop/centreonscreen.h>
+#include <platform/desktop/fixborder.h>
 #include <platform/kernel/applicationhooks.h>
 #include <platform/widgets/tbitbtn.h>
 #include <platform/widgets/tlabel.h>
@@ -51,8 +51,9 @@ void TForm::AfterConstruction()
     scaleToDensity();
     // Placed before the native window exists: moving that one would lose a minimised start.
     if (position == poScreenCenter)
-        new ScreenCentring(*this);
-    fixBorder();
+        CentreOnScreen(*this);
+    if (borderStyle == bsSingle)
+        FixBorder(*this);
     ShowDefaultFrame();
     // Labels size themselves to their text once polished, in their final fonts.
     ensurePolished();
@@ -83,15 +84,6 @@ void TForm::scaleToDensity()
     }
     // Last, so that the controls with fonts of their own never take on this one on the way.
     setFont(screenFont);
-}
-
-// Qt hands size hints to the window system only once the native window exists.
-void TForm::fixBorder()
-{
-    if (borderStyle != bsSingle)
-        return;
-    winId();
-    new FixedBorder(*this);
 }
 
 QList<QWidget*> TForm::TabOrder() const

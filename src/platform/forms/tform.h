@@ -75,7 +75,6 @@ protected:
 
 private:
     void scaleToDensity();
-    void fixBorder();
     void moveFocusByArrow(bool forward);
     bool clickMnemonic(const QKeyEvent& event);
     QList<TBitBtn*> buttons() const;

@@ -3,6 +3,7 @@
 #include "x11.h"
 
 #include <limits>
+#include <platform/desktop/fixborder.h>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +21,13 @@ constexpr int MaximisePatience = 200;
 constexpr int SettlePatience = 1000;
 
 } // namespace
+
+void FixBorder(QWidget& window)
+{
+    // Qt hands size hints to the window system only once the native window exists.
+    window.winId();
+    new FixedBorder(window);
+}
 
 FixedBorder::FixedBorder(QWidget& window)
     : QObject(&window)

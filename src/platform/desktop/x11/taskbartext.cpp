@@ -1,9 +1,10 @@
-#include "taskbartext.h"
-
+#include <platform/desktop/taskbartext.h>
 #include <QGuiApplication>
 #include <QWidget>
 #include <xcb/xcb.h>
 
+// A taskbar reads the window's icon name: the EWMH one, which Qt sets, or else the ICCCM one,
+// which Qt leaves unset.
 void SetTaskbarText(QWidget& window, const QString& text)
 {
     window.setWindowIconText(text);

@@ -1,9 +1,9 @@
-#include "processsetup.h"
+#include "platformchoice.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
-#include <platform/desktop/platformchoice.h>
+#include <platform/desktop/processsetup.h>
 #include <platform/kernel/stockstrings.h>
 #include <QByteArray>
 #include <QString>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <platform/desktop/centreonscreen.h>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -43,6 +44,11 @@ QScreen* screenOf(const QWidget& window)
 }
 
 } // namespace
+
+void CentreOnScreen(QWidget& window)
+{
+    new ScreenCentring(window);
+}
 
 ScreenCentring::ScreenCentring(QWidget& window)
     : QObject(&window)

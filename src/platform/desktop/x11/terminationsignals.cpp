@@ -1,6 +1,7 @@
 #include "terminationsignals.h"
 
 #include <cerrno>
+#include <platform/desktop/endrequests.h>
 #include <QSocketNotifier>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -23,6 +24,12 @@ void onRequest(int /*signal*/)
 }
 
 } // namespace
+
+void WatchEndRequests(QObject& owner, std::function<void()> end)
+{
+    auto* requests = new TerminationSignals(&owner);
+    QObject::connect(requests, &TerminationSignals::Received, &owner, std::move(end));
+}
 
 TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent)

@@ -1,0 +1,24 @@
+#include <cstring>
+#include <platform/desktop/showrequest.h>
+
+ShowRequest TakeShowRequest(int& argc, char** argv)
+{
+    ShowRequest request = ShowRequest::Normal;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-showcmd") == 0 && i + 1 < argc) {
+            const char* value = argv[++i];
+            if (std::strcmp(value, "maximized") == 0)
+                request = ShowRequest::Maximized;
+            else if (std::strcmp(value, "minnoactive") == 0)
+                request = ShowRequest::MinNoActive;
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    if (argc > 0) {
+        argc = kept;
+        argv[argc] = nullptr;
+    }
+    return request;
+}
