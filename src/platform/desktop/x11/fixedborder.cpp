@@ -121,14 +121,7 @@ void FixedBorder::maximiseAgainIfKept()
         return;
     }
     stepByScreen(false);
-    const xcb_atom_t state = X11::atom("_NET_WM_STATE");
-    const xcb_atom_t vertical = X11::atom("_NET_WM_STATE_MAXIMIZED_VERT");
-    const xcb_atom_t horizontal = X11::atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-    enum : uint32_t { Remove = 0, Add = 1, FromApplication = 1 };
-    for (const uint32_t action : { Remove, Add })
-        X11::tellManager(
-            xcb_window_t(window.winId()), state, { action, vertical, horizontal, FromApplication });
-    xcb_flush(X11::connection());
+    X11::maximiseAgain(xcb_window_t(window.winId()));
     // The restore on the way is no restore of the user's; should the manager take up neither
     // request, the window follows its state again after a while.
     askedAgain = true;

@@ -2,12 +2,15 @@
 
 #include "x11.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <platform/desktop/centreonscreen.h>
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -15,32 +18,20 @@
 
 namespace {
 
-// Whether the window manager names the atom in _NET_SUPPORTED.
-bool managerSupports(xcb_atom_t atom)
-{
-    xcb_connection_t* c = X11::connection();
-    const xcb_get_property_cookie_t cookie
-        = xcb_get_property(c, 0, X11::root(), X11::atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
-    bool found = false;
-    if (reply && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / 4;
-        found = std::find(atoms, atoms + count, atom) != atoms + count;
-    }
-    std::free(reply);
-    return found;
-}
+// How long the show may wait for the manager's answer to the frame request, so that the window
+// maps in its place: managers answer within milliseconds, or not at all.
+constexpr int AnswerPatience = 150;
 
 // A window that belongs to another, as a message to its form, opens on that one's screen; a window
-// of its own, once mapped, stands on the screen that the manager put it on.
+// of its own, once shown, stands on the screen that the manager put it on, and before that
+// belongs on the primary one, whatever screen its default place lies on.
 QScreen* screenOf(const QWidget& window)
 {
     if (const QWidget* owner = window.parentWidget())
         return owner->window()->screen();
     QScreen* screen
         = window.isVisible() ? QGuiApplication::screenAt(window.frameGeometry().center()) : nullptr;
-    return screen ? screen : window.screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
 }
 
 } // namespace
@@ -97,7 +88,7 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
         askFrameExtents();
     } else if (event->type() == QEvent::Show && window.windowState() == Qt::WindowNoState) {
         showing = true;
-        if (frameExtents())
+        if (awaitFrameExtents())
             centreIfFramed();
         showing = false;
     } else if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) {
@@ -140,30 +131,46 @@ void ScreenCentring::centre(QMargins frame, QScreen* screen)
 {
     if (!screen)
         return;
-    const QPoint topLeft
-        = CentredTopLeft(screen->geometry(), screen->availableGeometry(), size.grownBy(frame));
-    // Before it is mapped the window shows where its client area was last put, the frame hung
-    // around it; once mapped, it is placed by its frame, whatever Qt knows of the frame yet.
     QWindow* native = window.windowHandle();
-    if (native && native->isVisible() && !showing)
-        native->setFramePosition(topLeft);
-    else
-        window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), size));
+    QPlatformWindow* shown = native ? native->handle() : nullptr;
+    if (!shown) {
+        window.setGeometry(QRect(
+            CentredTopLeft(screen->geometry(), screen->availableGeometry(), size.grownBy(frame)),
+            size));
+        return;
+    }
+    // The manager's frame is in the screen's pixels, and Qt's pixels need not be a whole number of
+    // them: the window is placed in the screen's pixels, by its client area, as Qt asks managers
+    // to take its places (static gravity).
+    const QPlatformScreen& pixels = *screen->handle();
+    const QSize client = shown->geometry().size();
+    const QPoint topLeft
+        = CentredTopLeft(pixels.geometry(), pixels.availableGeometry(), client.grownBy(frame));
+    const QRect placed(topLeft + QPoint(frame.left(), frame.top()), client);
+    // Before it is mapped, Qt puts the window where the widget says, rounded to its own pixels.
+    if (!native->isVisible() || showing)
+        window.setGeometry(QHighDpi::fromNativeWindowGeometry(placed, native));
+    shown->setGeometry(placed);
 }
 
 std::optional<QMargins> ScreenCentring::frameExtents() const
 {
-    xcb_connection_t* c = X11::connection();
-    static const xcb_atom_t extents = X11::atom("_NET_FRAME_EXTENTS");
-    const xcb_get_property_cookie_t cookie
-        = xcb_get_property(c, 0, xcb_window_t(window.winId()), extents, XCB_ATOM_CARDINAL, 0, 4);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
-    std::optional<QMargins> frame;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-        const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        frame = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
+    return X11::frameExtents(xcb_window_t(window.winId()));
+}
+
+// Waits a little at the show, where the frame was asked for and not yet told. A manager that
+// names the request and lets the time pass is asked no more.
+std::optional<QMargins> ScreenCentring::awaitFrameExtents()
+{
+    static const xcb_atom_t request = X11::atom("_NET_REQUEST_FRAME_EXTENTS");
+    const QDeadlineTimer deadline(AnswerPatience);
+    std::optional<QMargins> frame = frameExtents();
+    while (!frame && asked && !deadline.hasExpired()) {
+        QThread::usleep(500);
+        frame = frameExtents();
     }
-    std::free(reply);
+    if (!frame && asked)
+        X11::managerIgnores(request);
     return frame;
 }
 
@@ -172,8 +179,7 @@ std::optional<QMargins> ScreenCentring::frameExtents() const
 void ScreenCentring::askFrameExtents()
 {
     static const xcb_atom_t request = X11::atom("_NET_REQUEST_FRAME_EXTENTS");
-    if (!managerSupports(request))
-        return;
-    X11::tellManager(xcb_window_t(window.internalWinId()), request, {});
-    xcb_flush(X11::connection());
+    asked = X11::managerSupports(request);
+    if (asked)
+        X11::requestFrameExtents(xcb_window_t(window.internalWinId()));
 }

@@ -35,6 +35,7 @@ private:
     void centre(QMargins frame, QScreen* screen);
     void finish();
     std::optional<QMargins> frameExtents() const;
+    std::optional<QMargins> awaitFrameExtents();
     void askFrameExtents();
 
     QWidget& window;
@@ -43,6 +44,8 @@ private:
     QTimer later;
     bool x11 = false;
     bool finished = false;
+    // The manager was asked for the frame before framing the window.
+    bool asked = false;
     // In the show event, before the window is mapped.
     bool showing = false;
 };
