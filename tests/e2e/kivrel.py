@@ -207,8 +207,10 @@ class Program:
         left, right, top, bottom = self.frame_extents(window)
         return (x - left, y - top, width + left + right, height + top + bottom)
 
-    # The height of the panel that the test put at the top of the primary screen, if any.
+    # The height of the panel that the test put at the top (or the bottom) of the primary screen,
+    # if any.
     panel = 0
+    panel_at_bottom = False
 
     def work_area(self, screen=None):
         """The work area on a monitor (the primary one unless given): the manager's, which spans all
@@ -217,7 +219,8 @@ class Program:
         x, y, width, height = screen or self.screens()[0]
         area = self._property(self.root, "_NET_WORKAREA")
         if area is None:
-            return (x, y + self.panel, width, height - self.panel)
+            return (x, y + (0 if self.panel_at_bottom else self.panel), width,
+                    height - self.panel)
         left, top = max(x, area[0]), max(y, area[1])
         right, bottom = min(x + width, area[0] + area[2]), min(y + height, area[1] + area[3])
         return (left, top, right - left, bottom - top)
@@ -375,6 +378,84 @@ class Requests:
             raise AssertionError("the recording did not end")
         if self.strays:
             raise AssertionError(f"recorded {self.strays!r}, not requests {self.opcode}")
+
+
+class FrameEvents:
+    """The root window's events about the frames of the windows that are made while the with-block
+    runs, as the X server reports them to any client (SubstructureNotify): for a top-level window,
+    its frame's CreateNotify, ConfigureNotify and MapNotify in order."""
+
+    def __enter__(self):
+        self.x = display.Display()
+        self.root = self.x.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.x.sync()
+        self.events = []
+        return self
+
+    def __exit__(self, *_):
+        self.x.close()
+
+    def _take(self):
+        while self.x.pending_events():
+            event = self.x.next_event()
+            if event.type == X.CreateNotify:
+                self.events.append((event.window.id, "create", (event.x, event.y)))
+            elif event.type == X.ConfigureNotify:
+                self.events.append((event.window.id, "configure", (event.x, event.y)))
+            elif event.type == X.MapNotify:
+                self.events.append((event.window.id, "map", None))
+
+    def frame_of(self, window):
+        """The child of the root window that holds the window: its frame, or itself unframed."""
+        while True:
+            parent = window.query_tree().parent
+            if parent.id == self.root.id:
+                return window
+            window = parent
+
+    def places(self, window):
+        """Where the window's frame stood when it was mapped, and each place it was moved to after,
+        as (x, y) of the frame window; None for the first where it was mapped before it was seen
+        here."""
+        self._take()
+        frame = self.frame_of(window).id
+        place, mapped, moves = None, None, []
+        for wid, kind, where in self.events:
+            if wid != frame:
+                continue
+            if kind == "map" and mapped is None:
+                mapped = place
+            elif where is not None and where != place:
+                place = where
+                if mapped is not None:
+                    moves.append(where)
+        return mapped, moves
+
+
+def manager_tells_the_frame_before_mapping():
+    """Whether the window manager sets _NET_FRAME_EXTENTS on a window that it has not framed yet,
+    when asked by _NET_REQUEST_FRAME_EXTENTS: tried on a window of a connection of its own."""
+    x = display.Display()
+    try:
+        root = x.screen().root
+        probe = root.create_window(0, 0, 100, 100, 0, X.CopyFromParent, X.InputOutput,
+                                   X.CopyFromParent)
+        request = protocol.event.ClientMessage(
+            window=probe, client_type=x.intern_atom("_NET_REQUEST_FRAME_EXTENTS"),
+            data=(32, [0] * 5))
+        root.send_event(request,
+                        event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        x.flush()
+        extents = x.intern_atom("_NET_FRAME_EXTENTS")
+        deadline = time.monotonic() + 1
+        while time.monotonic() < deadline:
+            if probe.get_full_property(extents, Xatom.CARDINAL) is not None:
+                return True
+            time.sleep(0.01)
+        return False
+    finally:
+        x.close()
 
 
 class Accessible:

@@ -1,26 +1,38 @@
 """The main window and its message under the window manager that the X session started (named in
 KIVREL_WINDOW_MANAGER), as a user of that desktop meets them: centred on the screen with their
 frames, left where the user drags them, maximised to the work area and restored, minimised until
-restored, and never resized by a drag on the border. With KIVREL_PANEL set the test first maps a
-dock along the top of the primary screen that reserves that many pixels, as a desktop's panel."""
+restored, and never resized by a drag on the border. KIVREL_PANEL set to a number of pixels first
+maps a dock along the top of the primary screen (or its bottom: "60@bottom") that reserves them, as
+a desktop's panel; set to xfce4-panel, mate-panel or tint2 it starts that desktop's own panel.
+KIVREL_DPI sets the desktop's density first."""
 
 import os
+import shutil
+import subprocess
+import tempfile
 import time
 
 from Xlib import X, Xatom, display, protocol
 
-from kivrel import Program, cases, check, monitors, wait_until, xdotool
+from kivrel import Program, cases, check, monitors, set_density, wait_until, xdotool
 from layout import CLIENT
 
 MANAGER = os.environ.get("KIVREL_WINDOW_MANAGER", "openbox")
-PANEL = int(os.environ.get("KIVREL_PANEL", "0"))
-Program.panel = PANEL
+PANEL = os.environ.get("KIVREL_PANEL", "")
+DPI = int(os.environ.get("KIVREL_DPI", "96"))
+# The client area in the screen's pixels, as Qt rounds it at the density.
+SIZE = tuple(int(length * DPI / 96 + 0.5) for length in CLIENT)
+DOCK, _, EDGE = PANEL.partition("@") if PANEL[:1].isdigit() else ("", "", "")
+Program.panel = int(DOCK or 0)
+Program.panel_at_bottom = EDGE == "bottom"
 
 
 def session():
-    """The manager's name, and the panel and the monitors where there are."""
+    """The manager's name, the density, and the panel and the monitors where there are."""
     count = len(monitors(display.Display()))
-    return (MANAGER + (f" with a {PANEL} px panel" if PANEL else "")
+    panel = (f" with a {DOCK} px panel{' at the bottom' if EDGE else ''}" if DOCK
+             else f" with {PANEL}" if PANEL else "")
+    return (MANAGER + (f" at {DPI} dpi" if DPI != 96 else "") + panel
             + (f" on {count} monitors" if count > 1 else ""))
 
 
@@ -104,7 +116,7 @@ def corner_drag_keeps_the_size(program):
     for step in (10, 60, 120):
         xdotool("mousemove", "--sync", x + width + step, y + height + step)
     xdotool("mouseup", "1")
-    holds(lambda: program.client_geometry()[2:] == CLIENT,
+    holds(lambda: program.client_geometry()[2:] == SIZE,
           lambda: f"a corner drag resized the client area to {program.client_geometry()[2:]}", 1)
 
 
@@ -170,7 +182,7 @@ def test_maximise_fills_the_work_area_and_restore_gives_the_size_back():
         wait_until(lambda: fills(program),
                    lambda: f"maximised frame {program.frame_geometry()} in {program.work_area()}")
         program.set_maximized(False)
-        wait_until(lambda: program.client_geometry()[2:] == CLIENT,
+        wait_until(lambda: program.client_geometry()[2:] == SIZE,
                    lambda: f"restored client area {program.client_geometry()[2:]}")
         wait_until(lambda: program.frame_geometry() == before,
                    lambda: f"restored frame {program.frame_geometry()}, was {before}", 3)
@@ -186,6 +198,20 @@ def test_the_message_is_centred_on_the_screen_and_stays_where_dragged():
         target = drag_by_the_title_bar(program, 50, 30, window)
         holds(lambda: program.frame_geometry(window)[:2] == target,
               lambda: f"message dragged to {target}, now at {program.frame_geometry(window)[:2]}")
+        program.dismiss_message()
+
+
+@under_the_manager
+def test_the_message_after_a_move_is_centred_on_the_screen_not_on_the_form():
+    with start() as program:
+        ax, ay, _, _ = program.work_area()
+        target = (ax + 10, ay + 10)
+        move_as_a_pager(program, *target)
+        wait_until(lambda: program.frame_geometry()[:2] == target,
+                   lambda: f"moved to {target}, at {program.frame_geometry()[:2]}", 3)
+        window = program.open_message()
+        wait_until(lambda: program.is_centred(window),
+                   lambda: f"message {where(program, window)}", 3)
         program.dismiss_message()
 
 
@@ -232,19 +258,25 @@ def test_on_the_second_monitor_the_message_is_centred_there():
 
 
 def map_panel():
-    """Maps the dock along the top of the primary screen and waits until the manager has taken
-    it up; returns its connection, which keeps it mapped."""
+    """Maps the dock along the top (or the bottom) of the primary screen and waits until the
+    manager has taken it up; returns its connection, which keeps it mapped."""
     x = display.Display()
     root = x.screen().root
-    left, top, width, _ = monitors(x)[0]
-    panel = root.create_window(left, top, width, PANEL, 0, X.CopyFromParent, X.InputOutput,
+    left, top, width, height = monitors(x)[0]
+    size = Program.panel
+    y = top + height - size if Program.panel_at_bottom else top
+    panel = root.create_window(left, y, width, size, 0, X.CopyFromParent, X.InputOutput,
                                X.CopyFromParent, background_pixel=x.screen().black_pixel)
     atom = x.intern_atom
     panel.change_property(atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
                           [atom("_NET_WM_WINDOW_TYPE_DOCK")])
-    panel.change_property(atom("_NET_WM_STRUT"), Xatom.CARDINAL, 32, [0, 0, top + PANEL, 0])
-    panel.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
-                          [0, 0, top + PANEL, 0, 0, 0, 0, 0, left, left + width - 1, 0, 0])
+    # Struts count from the edges of the whole screen, which is this monitor's height here.
+    strut, partial = ([0, 0, 0, size], [0, 0, 0, size, 0, 0, 0, 0, 0, 0, left, left + width - 1]
+                      ) if Program.panel_at_bottom else (
+                      [0, 0, top + size, 0], [0, 0, top + size, 0, 0, 0, 0, 0, left,
+                                              left + width - 1, 0, 0])
+    panel.change_property(atom("_NET_WM_STRUT"), Xatom.CARDINAL, 32, strut)
+    panel.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32, partial)
     panel.set_wm_name("panel")
     panel.map()
     x.sync()
@@ -253,13 +285,49 @@ def map_panel():
         area = root.get_full_property(atom("_NET_WORKAREA"), Xatom.CARDINAL)
         if area is None:  # KWin keeps no work area
             return panel.get_attributes().map_state == X.IsViewable
-        return area.value[1] >= top + PANEL
+        return area.value[3] <= height - size
 
     wait_until(reserved, "the work area to leave out the panel")
     return x
 
 
+def start_desktop_panel():
+    """Starts the desktop's own panel in a home of its own, and waits until the work area has left
+    out its strip and stayed the same for a while (mate-panel changes it twice as it starts).
+    Returns the running panel."""
+    home = tempfile.mkdtemp()
+    config = os.path.join(home, ".config")
+    if PANEL == "xfce4-panel":
+        # A configuration of its own, so that the panel asks nothing at its first start.
+        channel = os.path.join(config, "xfce4", "xfconf", "xfce-perchannel-xml")
+        os.makedirs(channel)
+        shutil.copy("/etc/xdg/xfce4/panel/default.xml",
+                    os.path.join(channel, "xfce4-panel.xml"))
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config,
+               XDG_CACHE_HOME=os.path.join(home, ".cache"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+    panel = subprocess.Popen([PANEL], env=env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    x = display.Display()
+    root = x.screen().root
+    full = list(monitors(x)[0])
+
+    def area():
+        value = root.get_full_property(x.intern_atom("_NET_WORKAREA"), Xatom.CARDINAL)
+        return list(value.value[:4]) if value else full
+
+    wait_until(lambda: area() != full, f"{PANEL} to reserve its strip", 20)
+    last, since = area(), time.monotonic()
+    while time.monotonic() - since < 4:
+        time.sleep(0.2)
+        if area() != last:
+            last, since = area(), time.monotonic()
+    return panel
+
+
 if __name__ == "__main__":
     from kivrel import run
-    panel = map_panel() if PANEL else None
+    if DPI != 96:
+        set_density(DPI)
+    panel = map_panel() if DOCK else start_desktop_panel() if PANEL else None
     run()

@@ -1,5 +1,6 @@
 #include "formfixture.h"
 
+#include <platform/widgets/tpanel.h>
 #include <QAccessible>
 #include <QBackingStore>
 #include <qpa/qplatformbackingstore.h>
@@ -141,6 +142,44 @@ QStringList misplaced(QWidget& window, const QWidgetList& widgets)
     return found;
 }
 
+// Where the controls that fill their rectangles with a frame (lists, panels) are drawn by their own
+// painting, against where assistive technology finds them: with the window's background in the
+// marker colour, a control covers the pixels that are not, and leaves none of them inside its
+// rectangle, as a border with a gap in it would. One entry for each that differs.
+QStringList drawnApart(QWidget& window, const QWidgetList& widgets)
+{
+    const Marking background(window);
+    const QImage shown
+        = window.backingStore()->handle()->toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin = nativeGeometry(window).topLeft();
+    QStringList found;
+    for (QWidget* widget : widgets) {
+        if (!qobject_cast<TListBox*>(widget) && !qobject_cast<TPanel*>(widget))
+            continue;
+        const QRect reported = QAccessible::queryAccessibleInterface(widget)->rect();
+        const QRect around = reported.translated(-origin).adjusted(-1, -1, 1, 1);
+        QRect covered;
+        int holes = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                const bool drawn = shown.pixel(x, y) != Marker;
+                if (drawn)
+                    covered |= QRect(x, y, 1, 1);
+                else if (reported.contains(QPoint(x, y) + origin))
+                    ++holes;
+            }
+        }
+        covered.translate(origin);
+        if (covered != reported)
+            found.append(u"%1 is reported at %2, drawn at %3"_s.arg(
+                nameOf(*widget), placed(reported), placed(covered)));
+        if (holes)
+            found.append(
+                u"%1 leaves %2 pixels of its rectangle undrawn"_s.arg(nameOf(*widget)).arg(holes));
+    }
+    return found;
+}
+
 } // namespace
 
 class TestScreenPlaces : public QObject
@@ -159,8 +198,8 @@ void TestScreenPlaces::placesAreWherePainted_data()
     QTest::addColumn<QPoint>("offset");
     // Offsets from the screen's corner, in its pixels, whose places in Qt's pixels round down in
     // one row and up in the other at the fractional densities.
-    for (const QString& screen :
-        { u"96 dpi"_s, u"120 dpi"_s, u"144 dpi"_s, u"150 dpi"_s, u"192 dpi"_s }) {
+    for (const QString& screen : { u"96 dpi"_s, u"108 dpi"_s, u"120 dpi"_s, u"144 dpi"_s,
+             u"150 dpi"_s, u"168 dpi"_s, u"192 dpi"_s }) {
         QTest::addRow("%s at 100,358", qPrintable(screen)) << screen << QPoint(100, 358);
         QTest::addRow("%s at 103,361", qPrintable(screen)) << screen << QPoint(103, 361);
     }
@@ -183,8 +222,8 @@ void TestScreenPlaces::placesAreWherePainted()
     form->BitBtnErzeugen->click();
     form->BitBtnKivrel->click();
     QCOMPARE(form->LstBoxSortiert->count(), 10);
-    const QStringList formMisplaced
-        = misplaced(*form, form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    const QWidgetList controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QStringList formMisplaced = misplaced(*form, controls) + drawnApart(*form, controls);
     QVERIFY2(formMisplaced.isEmpty(), qPrintable(formMisplaced.join(u"; "_s)));
 
     form->activateWindow();
@@ -196,7 +235,8 @@ void TestScreenPlaces::placesAreWherePainted()
             && placeNatively(box, target->geometry().topLeft() + offset);
         if (answered) {
             box.setObjectName(u"message"_s);
-            messageMisplaced = misplaced(box, box.findChildren<QWidget*>());
+            const QWidgetList controls = box.findChildren<QWidget*>();
+            messageMisplaced = misplaced(box, controls) + drawnApart(box, controls);
         }
         box.accept();
     });

@@ -104,8 +104,14 @@ void FixedBorder::settle()
 void FixedBorder::stepByScreen(bool on)
 {
     const int step = on ? UnreachableSizeStep : 0;
-    if (window.sizeIncrement() != QSize(step, step))
-        window.setSizeIncrement(step, step);
+    if (window.sizeIncrement() == QSize(step, step))
+        return;
+    window.setSizeIncrement(step, step);
+    // Where Qt's pixels are a fraction of the screen's, Qt hands a window without a step one of
+    // its own pixels as the step, rounded to two of the screen's: a maximised window would fall
+    // a pixel short of a work area of odd size.
+    if (!on && X11::connection())
+        X11::dropSizeStep(xcb_window_t(window.winId()));
 }
 
 // Without the step the manager sizes the window as it maximises it; one that is marked maximised

@@ -1,6 +1,7 @@
 #include "x11.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <QAbstractNativeEventFilter>
@@ -163,6 +164,27 @@ void maximiseAgain(xcb_window_t window)
     for (const uint32_t action : { Remove, Add })
         tellManager(window, state, { action, vertical, horizontal, FromApplication });
     xcb_flush(connection());
+}
+
+void dropSizeStep(xcb_window_t window)
+{
+    // WM_NORMAL_HINTS: 18 cardinals, the flags first; the size step's flag and its two fields.
+    enum : uint32_t { Fields = 18, Flags = 0, StepFlag = 1U << 6, StepWidth = 9, StepHeight = 10 };
+    xcb_connection_t* c = connection();
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        c, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, Fields);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4 * Fields) {
+        std::array<uint32_t, Fields> hints {};
+        std::memcpy(hints.data(), xcb_get_property_value(reply), sizeof hints);
+        if (hints[Flags] & StepFlag) {
+            hints[Flags] &= ~StepFlag;
+            hints[StepWidth] = hints[StepHeight] = 0;
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                XCB_ATOM_WM_SIZE_HINTS, 32, Fields, hints.data());
+        }
+    }
+    std::free(reply);
 }
 
 void setIconName(xcb_window_t window, const QByteArray& name)

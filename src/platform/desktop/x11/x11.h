@@ -32,6 +32,8 @@ void requestFrameExtents(xcb_window_t window);
 std::optional<QMargins> frameExtents(xcb_window_t window);
 // Asks the manager to restore the window and to maximise it again at once.
 void maximiseAgain(xcb_window_t window);
+// Takes the size step out of the window's size hints, where Qt has set one.
+void dropSizeStep(xcb_window_t window);
 // The ICCCM icon name (Latin-1), which taskbars read where the EWMH one is missing.
 void setIconName(xcb_window_t window, const QByteArray& name);
 
