@@ -1,11 +1,14 @@
 """A window that the window manager frames only after its first exposure, as the first client of
-a fresh session can be: its frame is centred once the frame is known, not its client area before."""
+a fresh session can be: its frame is centred once the frame is known, not its client area before;
+and the message, opened once the manager runs, maps in its place, as the manager tells its frame
+before mapping it."""
 
 import contextlib
 import re
 import subprocess
+import time
 
-from kivrel import Program, run, wait_until
+from kivrel import FrameEvents, Program, check, run, wait_until
 from layout import CAPTION
 
 
@@ -21,6 +24,21 @@ def window_manager_once_shown():
     finally:
         manager.terminate()
         manager.wait()
+
+
+# First, while no client of the server has made the manager's atoms yet.
+def test_the_message_opened_under_the_late_manager_maps_in_its_place():
+    with window_manager_once_shown(), Program() as program:
+        wait_until(program.is_centred,
+                   f"the frame {program.frame_geometry()} centred in {program.work_area()}", 3)
+        with FrameEvents() as events:
+            window = program.open_message()
+            time.sleep(1)
+            mapped, moves = events.places(window)
+        check(not moves, f"the message mapped at {mapped}, then moved to {moves}")
+        wait_until(lambda: program.is_centred(window),
+                   lambda: f"the message {program.frame_geometry(window)} centred", 3)
+        program.dismiss_message()
 
 
 def test_framed_after_its_first_exposure_the_window_is_centred_with_its_frame():
