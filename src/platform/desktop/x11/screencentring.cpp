@@ -4,11 +4,11 @@
 
 #include <platform/desktop/centreonscreen.h>
 #include <private/qhighdpiscaling_p.h>
-#include <qpa/qplatformscreen.h>
-#include <qpa/qplatformwindow.h>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
