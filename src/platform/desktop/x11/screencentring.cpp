@@ -108,8 +108,8 @@ bool ScreenCentring::nativeEventFilter(const QByteArray& eventType, void* messag
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    static const xcb_atom_t extents = X11::atom("_NET_FRAME_EXTENTS");
-    if (notify->atom == extents && notify->window == xcb_window_t(window.internalWinId()))
+    if (notify->window == xcb_window_t(window.internalWinId())
+        && X11::isFrameExtentsChange(*notify))
         later.start();
     return false;
 }
@@ -162,7 +162,6 @@ std::optional<QMargins> ScreenCentring::frameExtents() const
 // names the request and lets the time pass is asked no more.
 std::optional<QMargins> ScreenCentring::awaitFrameExtents()
 {
-    static const xcb_atom_t request = X11::atom("_NET_REQUEST_FRAME_EXTENTS");
     const QDeadlineTimer deadline(AnswerPatience);
     std::optional<QMargins> frame = frameExtents();
     while (!frame && asked && !deadline.hasExpired()) {
@@ -170,7 +169,7 @@ std::optional<QMargins> ScreenCentring::awaitFrameExtents()
         frame = frameExtents();
     }
     if (!frame && asked)
-        X11::managerIgnores(request);
+        X11::managerIgnoresFrameRequest();
     return frame;
 }
 
@@ -178,8 +177,7 @@ std::optional<QMargins> ScreenCentring::awaitFrameExtents()
 // the window like the frame itself, is taken up wherever it comes, at the show or later.
 void ScreenCentring::askFrameExtents()
 {
-    static const xcb_atom_t request = X11::atom("_NET_REQUEST_FRAME_EXTENTS");
-    asked = X11::managerSupports(request);
+    asked = X11::managerSupportsFrameRequest();
     if (asked)
         X11::requestFrameExtents(xcb_window_t(window.internalWinId()));
 }

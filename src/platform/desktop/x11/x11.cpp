@@ -1,30 +1,39 @@
 #include "x11.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <cstring>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QPointer>
 #include <vector>
+#include <xcb/xcb_ewmh.h>
+#include <xcb/xcb_icccm.h>
 
 namespace {
 
-// The window manager's _NET_SUPPORTED, kept for the application's connection: read when first
-// asked for, and forgotten when a manager takes over (its check window changes) or changes its
-// list, as Qt watches the root window's properties.
-class ManagerOffer : public QObject, public QAbstractNativeEventFilter
+// The first screen's, as root() has it.
+constexpr int Screen = 0;
+
+// The window manager's atoms and its _NET_SUPPORTED, kept for the application's connection: the
+// atoms interned in one batch when first needed, the list read when first asked for, and
+// forgotten when a manager takes over (its check window changes) or changes its list, as Qt
+// watches the root window's properties.
+class Manager : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    static ManagerOffer& ofConnection()
+    static Manager& ofConnection()
     {
-        static QPointer<ManagerOffer> offer;
-        if (!offer)
-            offer = new ManagerOffer(qApp);
-        return *offer;
+        static QPointer<Manager> manager;
+        if (!manager)
+            manager = new Manager(qApp);
+        return *manager;
     }
+
+    ~Manager() override { xcb_ewmh_connection_wipe(&ewmh); }
+    Manager(const Manager&) = delete;
+    Manager& operator=(const Manager&) = delete;
+
+    xcb_ewmh_connection_t& atoms() { return ewmh; }
 
     bool names(xcb_atom_t atom)
     {
@@ -47,39 +56,42 @@ public:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (notify->window == X11::root() && (notify->atom == list || notify->atom == check))
+        if (notify->window == X11::root()
+            && (notify->atom == ewmh._NET_SUPPORTED
+                || notify->atom == ewmh._NET_SUPPORTING_WM_CHECK))
             supported.reset();
         return false;
     }
 
 private:
-    explicit ManagerOffer(QObject* application)
+    explicit Manager(QObject* application)
         : QObject(application)
-        , list(X11::atom("_NET_SUPPORTED"))
-        , check(X11::atom("_NET_SUPPORTING_WM_CHECK"))
     {
+        // Interned whether or not they exist yet: a manager started later uses the same ones.
+        xcb_ewmh_init_atoms_replies(&ewmh, xcb_ewmh_init_atoms(X11::connection(), &ewmh), nullptr);
         qApp->installNativeEventFilter(this);
     }
 
-    std::vector<xcb_atom_t> read() const
+    std::vector<xcb_atom_t> read()
     {
-        xcb_connection_t* c = X11::connection();
-        const xcb_get_property_cookie_t cookie
-            = xcb_get_property(c, 0, X11::root(), list, XCB_ATOM_ATOM, 0, 4096);
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+        xcb_ewmh_get_atoms_reply_t reply;
         std::vector<xcb_atom_t> atoms;
-        if (reply && reply->format == 32) {
-            const auto* value = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            atoms.assign(value, value + xcb_get_property_value_length(reply) / 4);
+        if (xcb_ewmh_get_supported_reply(
+                &ewmh, xcb_ewmh_get_supported(&ewmh, Screen), &reply, nullptr)) {
+            atoms.assign(reply.atoms, reply.atoms + reply.atoms_len);
+            xcb_ewmh_get_atoms_reply_wipe(&reply);
         }
-        std::free(reply);
         return atoms;
     }
 
-    const xcb_atom_t list;
-    const xcb_atom_t check;
+    xcb_ewmh_connection_t ewmh {};
     std::optional<std::vector<xcb_atom_t>> supported;
 };
+
+xcb_ewmh_connection_t& ewmh()
+{
+    return Manager::ofConnection().atoms();
+}
 
 } // namespace
 
@@ -91,106 +103,69 @@ xcb_connection_t* connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-// Interned whether or not the atom exists yet: a manager started later uses the same one.
-xcb_atom_t atom(const char* name)
-{
-    xcb_connection_t* c = connection();
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 xcb_window_t root()
 {
     return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
 }
 
-bool managerSupports(xcb_atom_t atom)
+bool managerSupportsFrameRequest()
 {
-    return ManagerOffer::ofConnection().names(atom);
+    return Manager::ofConnection().names(ewmh()._NET_REQUEST_FRAME_EXTENTS);
 }
 
-void managerIgnores(xcb_atom_t atom)
+void managerIgnoresFrameRequest()
 {
-    ManagerOffer::ofConnection().drop(atom);
+    Manager::ofConnection().drop(ewmh()._NET_REQUEST_FRAME_EXTENTS);
 }
 
-void tellManager(xcb_window_t window, xcb_atom_t type, std::initializer_list<uint32_t> data)
+bool isFrameExtentsChange(const xcb_property_notify_event_t& notify)
 {
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = type;
-    std::copy_n(data.begin(), std::min<std::size_t>(data.size(), 5), message.data.data32);
-    xcb_send_event(connection(), 0, root(),
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&message));
+    return notify.atom == ewmh()._NET_FRAME_EXTENTS;
 }
 
 void requestFrameExtents(xcb_window_t window)
 {
-    static const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS");
-    tellManager(window, request, {});
+    xcb_ewmh_request_frame_extents(&ewmh(), Screen, window);
     xcb_flush(connection());
 }
 
 std::optional<QMargins> frameExtents(xcb_window_t window)
 {
-    xcb_connection_t* c = connection();
-    static const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
-    const xcb_get_property_cookie_t cookie
-        = xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
-    std::optional<QMargins> frame;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-        // left, right, top, bottom
-        const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        frame = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
-    }
-    std::free(reply);
-    return frame;
+    xcb_ewmh_get_extents_reply_t extents;
+    if (!xcb_ewmh_get_frame_extents_reply(
+            &ewmh(), xcb_ewmh_get_frame_extents(&ewmh(), window), &extents, nullptr))
+        return {};
+    return QMargins(int(extents.left), int(extents.top), int(extents.right), int(extents.bottom));
 }
 
 void maximiseAgain(xcb_window_t window)
 {
-    static const xcb_atom_t state = atom("_NET_WM_STATE");
-    static const xcb_atom_t vertical = atom("_NET_WM_STATE_MAXIMIZED_VERT");
-    static const xcb_atom_t horizontal = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-    enum : uint32_t { Remove = 0, Add = 1, FromApplication = 1 };
-    for (const uint32_t action : { Remove, Add })
-        tellManager(window, state, { action, vertical, horizontal, FromApplication });
+    xcb_ewmh_connection_t& atoms = ewmh();
+    for (const xcb_ewmh_wm_state_action_t action :
+        { XCB_EWMH_WM_STATE_REMOVE, XCB_EWMH_WM_STATE_ADD })
+        xcb_ewmh_request_change_wm_state(&atoms, Screen, window, action,
+            atoms._NET_WM_STATE_MAXIMIZED_VERT, atoms._NET_WM_STATE_MAXIMIZED_HORZ,
+            XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
     xcb_flush(connection());
 }
 
 void dropSizeStep(xcb_window_t window)
 {
-    // WM_NORMAL_HINTS: 18 cardinals, the flags first; the size step's flag and its two fields.
-    enum : uint32_t { Fields = 18, Flags = 0, StepFlag = 1U << 6, StepWidth = 9, StepHeight = 10 };
     xcb_connection_t* c = connection();
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        c, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, Fields);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4 * Fields) {
-        std::array<uint32_t, Fields> hints {};
-        std::memcpy(hints.data(), xcb_get_property_value(reply), sizeof hints);
-        if (hints[Flags] & StepFlag) {
-            hints[Flags] &= ~StepFlag;
-            hints[StepWidth] = hints[StepHeight] = 0;
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
-                XCB_ATOM_WM_SIZE_HINTS, 32, Fields, hints.data());
-        }
-    }
-    std::free(reply);
+    xcb_size_hints_t hints;
+    if (!xcb_icccm_get_wm_normal_hints_reply(
+            c, xcb_icccm_get_wm_normal_hints(c, window), &hints, nullptr)
+        || !(hints.flags & XCB_ICCCM_SIZE_HINT_P_RESIZE_INC))
+        return;
+    hints.flags &= ~uint32_t(XCB_ICCCM_SIZE_HINT_P_RESIZE_INC);
+    hints.width_inc = hints.height_inc = 0;
+    xcb_icccm_set_wm_normal_hints(c, window, &hints);
 }
 
 void setIconName(xcb_window_t window, const QByteArray& name)
 {
-    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_ICON_NAME,
-        XCB_ATOM_STRING, 8, quint32(name.size()), name.constData());
+    xcb_icccm_set_wm_icon_name(
+        connection(), window, XCB_ATOM_STRING, 8, uint32_t(name.size()), name.constData());
 }
 
 } // namespace X11
