@@ -18,9 +18,9 @@
 
 namespace {
 
-// How long the show may wait for the manager's answer to the frame request, so that the window
+// How long after the frame request the show may wait for the manager's answer, so that the window
 // maps in its place: managers answer within milliseconds, or not at all.
-constexpr int AnswerPatience = 150;
+constexpr int AnswerPatience = 50;
 
 // A window that belongs to another, as a message to its form, opens on that one's screen; a window
 // of its own, once shown, stands on the screen that the manager put it on, and before that
@@ -162,9 +162,8 @@ std::optional<QMargins> ScreenCentring::frameExtents() const
 // names the request and lets the time pass is asked no more.
 std::optional<QMargins> ScreenCentring::awaitFrameExtents()
 {
-    const QDeadlineTimer deadline(AnswerPatience);
     std::optional<QMargins> frame = frameExtents();
-    while (!frame && asked && !deadline.hasExpired()) {
+    while (!frame && asked && !answerDue.hasExpired()) {
         QThread::usleep(500);
         frame = frameExtents();
     }
@@ -178,6 +177,8 @@ std::optional<QMargins> ScreenCentring::awaitFrameExtents()
 void ScreenCentring::askFrameExtents()
 {
     asked = X11::managerSupportsFrameRequest();
-    if (asked)
-        X11::requestFrameExtents(xcb_window_t(window.internalWinId()));
+    if (!asked)
+        return;
+    X11::requestFrameExtents(xcb_window_t(window.internalWinId()));
+    answerDue.setRemainingTime(AnswerPatience);
 }

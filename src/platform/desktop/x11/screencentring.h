@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
 #include <QMargins>
 #include <QObject>
 #include <QSize>
@@ -44,8 +45,10 @@ private:
     QTimer later;
     bool x11 = false;
     bool finished = false;
-    // The manager was asked for the frame before framing the window.
+    // The manager was asked for the frame before framing the window, and how long the show may
+    // wait for its answer.
     bool asked = false;
+    QDeadlineTimer answerDue;
     // In the show event, before the window is mapped.
     bool showing = false;
 };
