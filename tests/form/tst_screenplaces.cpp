@@ -6,6 +6,7 @@
 #include <qpa/qplatformbackingstore.h>
 #include <qpa/qplatformwindow.h>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -142,7 +143,7 @@ QStringList misplaced(QWidget& window, const QWidgetList& widgets)
     return found;
 }
 
-// Where the controls that fill their rectangles with a frame (lists, panels) are drawn by their own
+// Where the controls that fill their rectangles (buttons, lists, panels) are drawn by their own
 // painting, against where assistive technology finds them: with the window's background in the
 // marker colour, a control covers the pixels that are not, and leaves none of them inside its
 // rectangle, as a border with a gap in it would. One entry for each that differs.
@@ -154,7 +155,8 @@ QStringList drawnApart(QWidget& window, const QWidgetList& widgets)
     const QPoint origin = nativeGeometry(window).topLeft();
     QStringList found;
     for (QWidget* widget : widgets) {
-        if (!qobject_cast<TListBox*>(widget) && !qobject_cast<TPanel*>(widget))
+        if (!qobject_cast<QPushButton*>(widget) && !qobject_cast<TListBox*>(widget)
+            && !qobject_cast<TPanel*>(widget))
             continue;
         const QRect reported = QAccessible::queryAccessibleInterface(widget)->rect();
         const QRect around = reported.translated(-origin).adjusted(-1, -1, 1, 1);

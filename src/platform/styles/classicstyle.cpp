@@ -24,23 +24,64 @@ void drawRing(
     painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height() - 1), bottomRight);
 }
 
+// The classic two-ring bevel, outer ring first, and its face filled where a brush is given.
+struct Bevel
+{
+    QColor outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
+};
+
+void drawBevel(QPainter& painter, const QRect& rect, const Bevel& bevel, const QBrush* face)
+{
+    drawRing(painter, rect, bevel.outerTopLeft, bevel.outerBottomRight);
+    drawRing(painter, rect.adjusted(1, 1, -1, -1), bevel.innerTopLeft, bevel.innerBottomRight);
+    if (face)
+        painter.fillRect(rect.adjusted(2, 2, -2, -2), *face);
+}
+
 } // namespace
 
-// Qt draws the frame's lines one of the screen's pixels wide wherever they fall, which leaves a
-// gap inside them, and a frame narrower than its widget, once Qt's pixels are larger. Filled in
-// Qt's pixels, the lines are as wide as the frame's room for them and end where the widget does.
+// Qt draws the frames' and buttons' lines as pen strokes: one of the screen's pixels wide wherever
+// they fall once Qt's pixels are larger, which leaves gaps between them and a frame narrower than
+// its widget, and half a pixel inside their rectangle, which leaves out the default button's
+// right and bottom edges. Filled in Qt's pixels, the lines are as wide as the frame's room for
+// them and end where the widget does, in the colours that Qt gives them.
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
     QPainter* painter, const QWidget* widget) const
 {
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    if (element != PE_Frame || !frame || !(frame->state & State_Sunken)) {
+    const QPalette& palette = option->palette;
+    const State state = option->state;
+    if (element == PE_Frame && qstyleoption_cast<const QStyleOptionFrame*>(option)
+        && (state & State_Sunken)) {
+        drawBevel(*painter, option->rect,
+            { palette.dark().color(), palette.light().color(), palette.shadow().color(),
+                palette.midlight().color() },
+            nullptr);
+    } else if (element == PE_FrameDefaultButton) {
+        drawRing(*painter, option->rect, palette.shadow().color(), palette.shadow().color());
+    } else if (element == PE_PanelButtonCommand
+        && (state & (State_Raised | State_Sunken | State_On))) {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const QBrush face = (state & State_On) && !(state & State_Sunken)
+            ? QBrush(palette.light().color(), Qt::Dense4Pattern)
+            : palette.button();
+        if (button && (button->features & QStyleOptionButton::DefaultButton)
+            && (state & State_Sunken)) {
+            drawRing(*painter, option->rect, palette.dark().color(), palette.dark().color());
+            painter->fillRect(option->rect.adjusted(1, 1, -1, -1), face);
+        } else if (state & (State_Sunken | State_On)) {
+            drawBevel(*painter, option->rect,
+                { palette.shadow().color(), palette.light().color(), palette.dark().color(),
+                    palette.button().color() },
+                &face);
+        } else {
+            drawBevel(*painter, option->rect,
+                { palette.light().color(), palette.shadow().color(), palette.button().color(),
+                    palette.dark().color() },
+                &face);
+        }
+    } else {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
     }
-    const QPalette& palette = frame->palette;
-    drawRing(*painter, frame->rect, palette.dark().color(), palette.light().color());
-    drawRing(*painter, frame->rect.adjusted(1, 1, -1, -1), palette.shadow().color(),
-        palette.midlight().color());
 }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
