@@ -9,6 +9,6 @@
 // constructor can call it before its base class is built.
 int& SetUpProcessForQt(int& argc);
 
-// Writes the messages that Qt held during its start, and lets Qt write its own again; a fatal
-// one still ends the program with the sentence until the event loop first runs.
+// Once the event loop first runs, writes the messages that Qt held during its start and lets Qt
+// write its own again; a fatal one until then still ends the program with the sentence.
 void ReleaseStartMessages();

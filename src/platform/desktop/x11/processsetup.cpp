@@ -9,8 +9,8 @@
 #include <malloc.h>
 #include <platform/desktop/processsetup.h>
 #include <platform/kernel/stockstrings.h>
+#include <QApplication>
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -19,28 +19,23 @@
 
 namespace {
 
-// Qt ends the process with an abort when it cannot open a window, after a page of detail. Its
-// messages wait until the application object exists; a fatal one, until the event loop first
-// runs, says one sentence and ends cleanly.
+// Qt ends the process with an abort when it cannot open a window, after a page of detail: when it
+// cannot reach a display, or, with a platform plugin that has no screen, when the first window is
+// made. Its messages wait until the event loop first runs, the forms made and shown; a fatal one
+// before then says one sentence and ends cleanly.
 QStringList& startMessages()
 {
     static QStringList messages;
     return messages;
 }
 
-bool holding = true;
-QtMessageHandler qtsOwn = nullptr;
-
-void duringStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void duringStart(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(StockStrings::NoDisplay));
         std::_Exit(EXIT_FAILURE);
     }
-    if (holding)
-        startMessages().append(message);
-    else
-        qtsOwn(type, context, message);
+    startMessages().append(message);
 }
 
 // A standard stream closed by the one who started the program would be the number of the next
@@ -81,7 +76,7 @@ int& SetUpProcessForQt(int& argc)
     // There is no text input, so no input method to load, unless the user has chosen one.
     if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
         qputenv("QT_IM_MODULE", "none");
-    qtsOwn = qInstallMessageHandler(duringStart);
+    qInstallMessageHandler(duringStart);
     dropUnusableScaleFactors();
     if (const QString note = ChooseSessionBuses(); !note.isEmpty())
         startMessages().append(note);
@@ -91,11 +86,10 @@ int& SetUpProcessForQt(int& argc)
 
 void ReleaseStartMessages()
 {
-    holding = false;
-    for (const QString& message : std::as_const(startMessages()))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    startMessages().clear();
-    // The forms are made and shown before the event loop runs: a window that the platform cannot
-    // make is still a failed start.
-    QTimer::singleShot(0, qApp, [] { qInstallMessageHandler(nullptr); });
+    QTimer::singleShot(0, qApp, [] {
+        qInstallMessageHandler(nullptr);
+        for (const QString& message : std::as_const(startMessages()))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+        startMessages().clear();
+    });
 }

@@ -1,5 +1,6 @@
 #include "screencentring.h"
 
+#include "screenfollowing.h"
 #include "x11.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <rules/centredtopleft.h>
+#include <rules/framewithin.h>
 
 namespace {
 
@@ -43,11 +45,24 @@ QScreen* screenOf(const QWidget& window)
     return screen ? screen : window.screen();
 }
 
+// A manager that frames a window makes it a child of its frame. Frame extents on a window that is
+// still the root's own child are not a manager's, but any client's.
+bool framedByManager(const QWidget& window)
+{
+    xcb_connection_t* c = X11::connection();
+    xcb_query_tree_reply_t* tree
+        = xcb_query_tree_reply(c, xcb_query_tree(c, xcb_window_t(window.internalWinId())), nullptr);
+    const bool framed = tree && tree->parent != tree->root;
+    std::free(tree);
+    return framed;
+}
+
 } // namespace
 
 void CentreOnScreen(QWidget& window)
 {
     new ScreenCentring(window);
+    new ScreenFollowing(window);
 }
 
 ScreenCentring::ScreenCentring(QWidget& window)
@@ -129,6 +144,9 @@ void ScreenCentring::centreIfFramed()
     if (finished || window.windowState() != Qt::WindowNoState || window.size() != size
         || !window.windowHandle())
         return;
+    // Once mapped, the window moves only for the frame that a manager has put around it.
+    if (window.windowHandle()->isVisible() && !showing && !framedByManager(window))
+        return;
     const std::optional<QMargins> frame = frameExtents();
     if (!frame)
         return;
@@ -161,7 +179,9 @@ std::optional<QMargins> ScreenCentring::frameExtents() const
     std::optional<QMargins> frame;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
         const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        frame = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
+        const QScreen* screen = screenOf(window);
+        frame = FrameWithin(
+            { value[0], value[1], value[2], value[3] }, screen ? screen->size() : QSize());
     }
     std::free(reply);
     return frame;
