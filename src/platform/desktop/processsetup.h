@@ -9,6 +9,8 @@
 // constructor can call it before its base class is built.
 int& SetUpProcessForQt(int& argc);
 
-// Once the event loop first runs, writes the messages that Qt held during its start and lets Qt
-// write its own again; a fatal one until then still ends the program with the sentence.
+// Called once the application object exists. Once the event loop first runs, writes the messages
+// that Qt held during its start and lets Qt write its own again; a fatal one until then still
+// ends the program with the sentence. On X11 desktops it also makes the program accessible on the
+// accessibility bus chosen at the set-up.
 void ReleaseStartMessages();

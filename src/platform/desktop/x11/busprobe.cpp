@@ -69,7 +69,7 @@ public:
 };
 
 QByteArray methodCall(quint32 serial, const QByteArray& destination, const QByteArray& path,
-    const QByteArray& interface, const QByteArray& member, const QByteArray& argument)
+    const QByteArray& interface, const QByteArray& member, const QList<QByteArray>& arguments)
 {
     MessageWriter message;
     for (char fixed : { 'l', char(MethodCall), '\0', '\1' })
@@ -90,12 +90,12 @@ QByteArray methodCall(quint32 serial, const QByteArray& destination, const QByte
     field(2, 's', interface);
     field(3, 's', member);
     field(6, 's', destination);
-    if (!argument.isEmpty())
-        field(8, 'g', "s");
+    if (!arguments.isEmpty())
+        field(8, 'g', QByteArray(arguments.size(), 's'));
     const auto fieldsLength = quint32(message.bytes.size() - 16);
     message.align(8);
     const qsizetype bodyStart = message.bytes.size();
-    if (!argument.isEmpty())
+    for (const QByteArray& argument : arguments)
         message.string(argument);
     qToLittleEndian(quint32(message.bytes.size() - bodyStart), message.bytes.data() + 4);
     qToLittleEndian(fieldsLength, message.bytes.data() + 12);
@@ -216,9 +216,9 @@ bool BusProbe::authenticate()
 }
 
 std::optional<QByteArray> BusProbe::call(const QByteArray& destination, const QByteArray& path,
-    const QByteArray& interface, const QByteArray& member, const QByteArray& argument)
+    const QByteArray& interface, const QByteArray& member, const QList<QByteArray>& arguments)
 {
-    if (!send(methodCall(++serial, destination, path, interface, member, argument)))
+    if (!send(methodCall(++serial, destination, path, interface, member, arguments)))
         return std::nullopt;
     // One call at a time: the first reply that comes is this call's. Signals on the way (the
     // name that the bus gives after Hello) are passed over.
@@ -243,10 +243,21 @@ std::optional<QByteArray> BusProbe::call(const QByteArray& destination, const QB
 
 std::optional<bool> BusProbe::NameHasOwner(const QByteArray& name)
 {
-    const std::optional<QByteArray> body = call(BusName, BusPath, BusName, "NameHasOwner", name);
+    const std::optional<QByteArray> body
+        = call(BusName, BusPath, BusName, "NameHasOwner", { name });
     if (!body || body->size() < 4)
         return std::nullopt;
     return uint32At(*body, 0, bigEndianReply) != 0;
+}
+
+std::optional<bool> BusProbe::ScreenReaderEnabled()
+{
+    // A variant of a boolean: its signature "b" padded to four bytes, then the value.
+    const std::optional<QByteArray> body = call(AccessibilityName, AccessibilityPath,
+        "org.freedesktop.DBus.Properties", "Get", { "org.a11y.Status", "ScreenReaderEnabled" });
+    if (!body || body->size() < 8 || !body->startsWith(QByteArray("\x01b\0", 3)))
+        return std::nullopt;
+    return uint32At(*body, 4, bigEndianReply) != 0;
 }
 
 std::optional<QByteArray> BusProbe::AccessibilityBusAddress()

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <QByteArray>
+#include <QList>
 
 // A short conversation with a D-Bus bus before Qt's own, whose connection waits for an answer
 // without end and blocks the thread that makes it. Every step ends by one deadline; a bus that
@@ -27,6 +28,9 @@ public:
 
     // Whether a client owns the name on the bus; empty without an answer.
     std::optional<bool> NameHasOwner(const QByteArray& name);
+    // Whether the session's accessibility service says that a screen reader runs; empty without
+    // an answer.
+    std::optional<bool> ScreenReaderEnabled();
     // The accessibility bus's address, as the session's own service gives it (which the bus starts
     // where it can); empty without an answer, or where the service answers with an error.
     std::optional<QByteArray> AccessibilityBusAddress();
@@ -35,7 +39,8 @@ private:
     BusProbe(int socket, Deadline deadline);
     bool authenticate();
     std::optional<QByteArray> call(const QByteArray& destination, const QByteArray& path,
-        const QByteArray& interface, const QByteArray& member, const QByteArray& argument = {});
+        const QByteArray& interface, const QByteArray& member,
+        const QList<QByteArray>& arguments = {});
     bool send(const QByteArray& bytes);
     bool receive();
 

@@ -86,6 +86,7 @@ int& SetUpProcessForQt(int& argc)
 
 void ReleaseStartMessages()
 {
+    ConnectAccessibility();
     QTimer::singleShot(0, qApp, [] {
         qInstallMessageHandler(nullptr);
         for (const QString& message : std::as_const(startMessages()))

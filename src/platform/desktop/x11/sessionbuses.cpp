@@ -4,7 +4,10 @@
 
 #include <fcntl.h>
 #include <platform/kernel/stockstrings.h>
+#include <private/qguiapplication_p.h>
 #include <QByteArray>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +51,18 @@ bool answers(const QByteArray& address, BusProbe::Deadline deadline)
 
 } // namespace
 
+void ConnectAccessibility()
+{
+    if (qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
+        return;
+    // Qt's bridge connects to a bus so named as it is made, and says so before it listens:
+    // it is told again, once the event loop runs.
+    QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (auto* object = dynamic_cast<QObject*>(bridge))
+        QMetaObject::invokeMethod(
+            object, "enabledChanged", Qt::QueuedConnection, Q_ARG(bool, true));
+}
+
 QString ChooseSessionBuses()
 {
     const auto deadline = steady_clock::now() + Patience;
@@ -75,13 +90,18 @@ QString ChooseSessionBuses()
     std::optional<BusProbe> bus = BusProbe::Open(session, deadline);
     if (!bus)
         return StockStrings::SessionBusSilent;
-    // Qt makes a program accessible where the session has an accessibility service running, or
-    // always where the user asks for it; a session without one leaves the program without.
+    // Qt makes a program accessible where the session's accessibility service says that a screen
+    // reader runs, or always where the user asks for it.
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
         const std::optional<bool> running = bus->NameHasOwner("org.a11y.Bus");
         if (!running)
             return StockStrings::SessionBusSilent;
         if (!*running)
+            return {};
+        const std::optional<bool> reader = bus->ScreenReaderEnabled();
+        if (!reader)
+            return StockStrings::AccessibilityBusSilent;
+        if (!*reader)
             return {};
     }
     const std::optional<QByteArray> accessibility = bus->AccessibilityBusAddress();

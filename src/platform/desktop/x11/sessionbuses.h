@@ -11,3 +11,7 @@
 // has a session bus and no accessibility bus named, and it is given the one or neither.
 // Returns one sentence for the user where a bus was left out, else nothing.
 QString ChooseSessionBuses();
+
+// Once the application object exists: makes the program accessible on the accessibility bus that
+// was chosen, as Qt 6.4 does itself only for one that it looks up on its own.
+void ConnectAccessibility();
