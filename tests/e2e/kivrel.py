@@ -60,14 +60,16 @@ def set_density(dpi):
 class Program:
     """One run of the program, found by its process id among the window manager's clients."""
 
-    def __init__(self, *args, accessible=False, program=KIVREL, wrapper=(), env=None, stderr=None):
+    def __init__(self, *args, accessible=False, program=KIVREL, wrapper=(), env=None, stderr=None,
+                 stdout=None):
         """wrapper: a command that runs the program, such as a tracer; the window is then the one
-        with the caption, whichever process shows it. stderr: as for subprocess.Popen."""
+        with the caption, whichever process shows it. stdout, stderr: as for subprocess.Popen."""
         env = dict(os.environ if env is None else env)
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.wrapped = bool(wrapper)
-        self.process = subprocess.Popen([*wrapper, program, *args], env=env, stderr=stderr)
+        self.process = subprocess.Popen([*wrapper, program, *args], env=env, stdout=stdout,
+                                        stderr=stderr)
         try:
             self.x = display.Display()
             self.root = self.x.screen().root
