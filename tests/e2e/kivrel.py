@@ -165,12 +165,17 @@ class Program:
 
     def centred_top_left(self, frame_size, screen=None):
         """Where a frame of this size belongs: centred on the screen (the primary one unless
-        given), moved into the work area as far as it fits there, and with its top-left corner in
-        the work area where it does not fit."""
+        given) and moved into the work area; where it does not fit there, on the screen as far
+        into the area as it goes; where it does not fit the screen, with its top-left corner at
+        the work area's."""
         screen = screen or self.screens()[0]
         area = self.work_area(screen)
 
         def one_way(screen_start, screen_size, area_start, area_size, size):
+            if size > screen_size:
+                return area_start
+            if size > area_size:
+                return max(screen_start, min(area_start, screen_start + screen_size - size))
             start = min(screen_start + (screen_size - size) // 2, area_start + area_size - size)
             return max(start, area_start)
 
