@@ -87,10 +87,13 @@ int& SetUpProcessForQt(int& argc)
 void ReleaseStartMessages()
 {
     ConnectAccessibility();
+    // Qt owns the queued call.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     QTimer::singleShot(0, qApp, [] {
         qInstallMessageHandler(nullptr);
         for (const QString& message : std::as_const(startMessages()))
             std::fprintf(stderr, "%s\n", qPrintable(message));
         startMessages().clear();
     });
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 }

@@ -13,6 +13,9 @@ ScreenFollowing::ScreenFollowing(QWidget& window)
     : QObject(&window)
     , window(window)
 {
+    later.setSingleShot(true);
+    later.setInterval(0);
+    connect(&later, &QTimer::timeout, this, &ScreenFollowing::screensChanged);
     for (QScreen* screen : QGuiApplication::screens())
         follow(screen);
     connect(qApp, &QGuiApplication::screenAdded, this, &ScreenFollowing::follow);
@@ -24,9 +27,8 @@ void ScreenFollowing::follow(QScreen* screen)
 {
     // Qt tells the new geometry before it has moved the window's screen, if it does; the check
     // waits for the change to be done with.
-    const auto changed = [this] { QTimer::singleShot(0, this, &ScreenFollowing::screensChanged); };
-    connect(screen, &QScreen::geometryChanged, this, changed);
-    connect(screen, &QScreen::availableGeometryChanged, this, changed);
+    connect(screen, &QScreen::geometryChanged, &later, qOverload<>(&QTimer::start));
+    connect(screen, &QScreen::availableGeometryChanged, &later, qOverload<>(&QTimer::start));
 }
 
 // Where the user moves the window, it stays, on the screen or not.

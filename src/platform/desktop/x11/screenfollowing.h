@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 class QScreen;
 class QWidget;
@@ -24,5 +25,7 @@ private:
     bool titleBarOnScreen() const;
 
     QWidget& window;
+    // A check waits for the change of the screens to be done with.
+    QTimer later;
     bool wasOnScreen = true;
 };
