@@ -1,6 +1,7 @@
 #include "screenfollowing.h"
 
 #include <algorithm>
+#include <limits>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -57,9 +58,12 @@ void ScreenFollowing::screensChanged()
 // The title bar is the frame above the client area; without a frame, the client area's top row.
 bool ScreenFollowing::titleBarOnScreen() const
 {
+    // Qt takes the frame from extents that any client can set: the height in 64 bits, and no
+    // higher than X11 can place.
     const QRect frame = window.frameGeometry();
-    const QRect titleBar(
-        frame.left(), frame.top(), frame.width(), qMax(window.geometry().top() - frame.top(), 1));
+    const qint64 height = std::clamp(qint64(window.geometry().top()) - frame.top(), qint64(1),
+        qint64(std::numeric_limits<qint16>::max()));
+    const QRect titleBar(frame.left(), frame.top(), frame.width(), int(height));
     const QList<QScreen*> screens = QGuiApplication::screens();
     return std::any_of(screens.begin(), screens.end(),
         [&titleBar](const QScreen* screen) { return screen->geometry().contains(titleBar); });
