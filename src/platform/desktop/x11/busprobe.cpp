@@ -264,7 +264,7 @@ std::optional<QByteArray> BusProbe::AccessibilityBusAddress()
 {
     const std::optional<QByteArray> body
         = call(AccessibilityName, AccessibilityPath, AccessibilityName, "GetAddress");
-    if (!body || body->size() < 4)
+    if (!body || body->size() < 5)
         return std::nullopt;
     const quint32 length = uint32At(*body, 0, bigEndianReply);
     if (length > quint32(body->size() - 5))

@@ -15,8 +15,9 @@ namespace {
 
 using namespace std::chrono;
 
-// A bus on this machine answers a client in a few milliseconds, and starts its accessibility
-// service in a few hundred; a desktop shows a new program's window within a second or two.
+// A session bus answers in about a millisecond, and starts its accessibility service in some
+// tens; a plain Qt window opens in 50 to 70. A second more for a bus that never answers is
+// noticed, but far less than Qt's own 25 seconds or no end at all.
 constexpr milliseconds Patience = 1000ms;
 
 // The user's session bus where systemd sessions keep it: a socket in the runtime folder, taken
