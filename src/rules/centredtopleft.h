@@ -5,7 +5,8 @@
 #include <QSize>
 
 // The top-left corner that centres a frame of the given size on the screen. Where the centred
-// frame would reach beyond the work area (a panel's strip, or the area itself being too small),
-// it is moved into the work area as far as it fits there; a frame larger than the work area keeps
-// its top-left corner inside it, so that its title bar can be reached.
+// frame would reach beyond the work area (a panel's strip), it is moved into the work area. A
+// frame larger than the work area (a dock that leaves little of the screen) stays on the screen,
+// over as much of the work area as it can; one larger than the screen keeps its top-left corner
+// at the start of the work area, so that its title bar can be reached.
 QPoint CentredTopLeft(const QRect& screen, const QRect& workArea, const QSize& frame);

@@ -1,10 +1,11 @@
 #include "densityscale.h"
 
+#include <algorithm>
 #include <QtNumeric>
 
 int DensityScale::FontPixels(int designPixels, int screenDpi, int designPpi)
 {
-    return qRound(qreal(designPixels) * screenDpi / designPpi);
+    return qRound(qreal(designPixels) * std::max(screenDpi, ReadableDpi) / designPpi);
 }
 
 DensityScale::DensityScale(int designTextHeight, int measuredTextHeight)

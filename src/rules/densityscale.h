@@ -9,7 +9,13 @@
 class DensityScale
 {
 public:
-    // The pixel height of the font that stands for the design font on a screen of that density.
+    // Below this density text would be unreadable, and the buttons' glyphs, pictures that keep
+    // their pixels, would leave their captions no room: 10 px text becomes 8 px here (one pixel a
+    // point), the smallest at which every caption of the design font still fits its button.
+    static constexpr int ReadableDpi = 72;
+
+    // The pixel height of the font that stands for the design font on a screen of that density;
+    // a screen below ReadableDpi gets the font of one at ReadableDpi.
     static int FontPixels(int designPixels, int screenDpi, int designPpi);
 
     // From the height of a line of text at design time to its height as measured on this screen.

@@ -60,14 +60,16 @@ def set_density(dpi):
 class Program:
     """One run of the program, found by its process id among the window manager's clients."""
 
-    def __init__(self, *args, accessible=False, program=KIVREL, wrapper=(), env=None, stderr=None):
+    def __init__(self, *args, accessible=False, program=KIVREL, wrapper=(), env=None, stderr=None,
+                 stdout=None):
         """wrapper: a command that runs the program, such as a tracer; the window is then the one
-        with the caption, whichever process shows it. stderr: as for subprocess.Popen."""
+        with the caption, whichever process shows it. stdout, stderr: as for subprocess.Popen."""
         env = dict(os.environ if env is None else env)
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.wrapped = bool(wrapper)
-        self.process = subprocess.Popen([*wrapper, program, *args], env=env, stderr=stderr)
+        self.process = subprocess.Popen([*wrapper, program, *args], env=env, stdout=stdout,
+                                        stderr=stderr)
         try:
             self.x = display.Display()
             self.root = self.x.screen().root
@@ -163,12 +165,17 @@ class Program:
 
     def centred_top_left(self, frame_size, screen=None):
         """Where a frame of this size belongs: centred on the screen (the primary one unless
-        given), moved into the work area as far as it fits there, and with its top-left corner in
-        the work area where it does not fit."""
+        given) and moved into the work area; where it does not fit there, on the screen as far
+        into the area as it goes; where it does not fit the screen, with its top-left corner at
+        the work area's."""
         screen = screen or self.screens()[0]
         area = self.work_area(screen)
 
         def one_way(screen_start, screen_size, area_start, area_size, size):
+            if size > screen_size:
+                return area_start
+            if size > area_size:
+                return max(screen_start, min(area_start, screen_start + screen_size - size))
             start = min(screen_start + (screen_size - size) // 2, area_start + area_size - size)
             return max(start, area_start)
 

@@ -1,6 +1,7 @@
-"""What the program writes on its own: without a display, one German sentence and exit status 1,
-in place of Qt's page of detail and its abort; with a display, Qt's log where the user asks for it,
-from the start on."""
+"""What the program writes on its own: without a display, or with a platform plugin that cannot
+show a window, one German sentence and exit status 1, in place of Qt's page of detail and its
+abort; with a display, Qt's log where the user asks for it, from the start on, and where its
+streams are closed or read by no one, no harm to the program."""
 
 import os
 import re
@@ -51,6 +52,71 @@ def test_without_a_display(case):
     check(ended.returncode == 1, f"exit status {ended.returncode}")
     check(ended.stderr == SENTENCE.encode(), f"wrote {ended.stderr!r}")
     check(ended.stdout == b"", f"printed {ended.stdout!r}")
+
+
+# Platform plugins that load on this machine and can show no window: the framebuffer without a
+# framebuffer device fails as its first window is made, EGL without a display as Qt starts.
+UNUSABLE_PLUGINS = ("linuxfb", "eglfs")
+
+
+@cases(UNUSABLE_PLUGINS, lambda plugin: f"with the {plugin} plugin the program says so and fails")
+def test_an_unusable_platform_plugin(plugin):
+    with tempfile.TemporaryDirectory() as runtime:
+        env = dict(os.environ, QT_QPA_PLATFORM=plugin, XDG_RUNTIME_DIR=runtime)
+        ended = subprocess.run([KIVREL], env=env, capture_output=True, timeout=30)
+    check(ended.returncode == 1, f"exit status {ended.returncode}")
+    check(ended.stderr == SENTENCE.encode(), f"wrote {ended.stderr!r}")
+
+
+def warning_runtime_folder():
+    """A runtime folder open to all, of which Qt warns as it starts: a message held for later."""
+    folder = tempfile.mkdtemp()
+    os.chmod(folder, 0o777)
+    return folder
+
+
+# The standard streams that the starting program closed, as a shell's redirections close them.
+CLOSED_STREAMS = {
+    "standard input": (0,),
+    "standard output": (1,),
+    "standard error": (2,),
+    "all three streams": (0, 1, 2),
+}
+
+
+@cases(CLOSED_STREAMS, lambda case: f"with {case} closed the window opens and closes")
+def test_closed_standard_streams(case):
+    closed = CLOSED_STREAMS[case]
+    runtime = warning_runtime_folder()
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        redirections = " ".join(f"{stream}>&-" for stream in closed)
+        with Program(env=env, wrapper=["sh", "-c", f'exec "$@" {redirections}', "sh"]) as program:
+            # A closed stream is opened on /dev/null, not on the next file the program opens.
+            for stream in closed:
+                target = os.readlink(f"/proc/{program.pid}/fd/{stream}")
+                check(target == "/dev/null", f"stream {stream} is {target}")
+            program.activate()
+            program.keys("alt+F4")
+            check(program.wait_exit(10) == 0, "exit status 0")
+    finally:
+        os.rmdir(runtime)
+
+
+def test_output_that_no_one_reads_does_not_end_the_program():
+    runtime = warning_runtime_folder()
+    reader, writer = os.pipe()
+    os.close(reader)
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_LOGGING_RULES="qt.qpa.*.debug=true")
+        with Program(env=env, stdout=writer, stderr=writer) as program:
+            program.activate()
+            program.keys("Tab", "alt+F4")
+            status = program.wait_exit(10)
+        check(status == 0, f"exit status {status}")
+    finally:
+        os.close(writer)
+        os.rmdir(runtime)
 
 
 def test_qt_logs_as_asked_from_the_start_and_while_keys_are_pressed():

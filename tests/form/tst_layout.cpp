@@ -20,7 +20,8 @@ QString expectedFamily()
 }
 
 // The layout's rule for another density or another font: the form's font follows the density,
-// then every position and size the ratio of its text height to the design font's.
+// down to a floor, then every position and size the ratio of its text height to the design
+// font's.
 struct Density
 {
     int formFontPixels = 0;
@@ -28,7 +29,8 @@ struct Density
 
     explicit Density(const QWidget& form)
     {
-        formFontPixels = qRound(10.0 * form.logicalDpiY() / 96);
+        // Below 72 dpi the form keeps the size that it has at 72.
+        formFontPixels = qRound(10.0 * std::max(form.logicalDpiY(), 72) / 96);
         QFont font(u"Arial"_s);
         font.setPixelSize(formFontPixels);
         ratio = double(QFontMetrics(font).height()) / DesignTextHeight;

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -45,6 +46,8 @@ private slots:
     void requestsArriveOnceInTheEventLoop_data();
     void requestsArriveOnceInTheEventLoop();
     void blockingCallGoesOnAfterARequest();
+    void aStuckMainThreadEndsAfterTheGrace_data();
+    void aStuckMainThreadEndsAfterTheGrace();
 };
 
 void TestTerminationSignals::cleanup()
@@ -128,6 +131,41 @@ void TestTerminationSignals::blockingCallGoesOnAfterARequest()
     sender.join();
     QVERIFY2(read == 1, qPrintable(u"read gave %1, errno %2"_s.arg(read).arg(error)));
     QCOMPARE(byte, 'x');
+}
+
+void TestTerminationSignals::aStuckMainThreadEndsAfterTheGrace_data()
+{
+    QTest::addColumn<bool>("grace");
+    QTest::addColumn<int>("status");
+    QTest::newRow("with a grace: the process ends with status 0") << true << 0;
+    QTest::newRow("without: the stuck thread goes on to its own end") << false << 3;
+}
+
+// A request while the main thread is stuck outside the event loop, as in a call that never
+// returns: with a grace given, the process ends all the same. Seen in a child process, which the
+// end takes with it.
+void TestTerminationSignals::aStuckMainThreadEndsAfterTheGrace()
+{
+    QFETCH(bool, grace);
+    QFETCH(int, status);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        using namespace std::chrono_literals;
+        TerminationSignals termination;
+        if (grace)
+            termination.EndAtTheLatestAfter(100ms);
+        std::raise(SIGTERM);
+        // Stuck for two seconds, whatever interrupts the sleep; the event loop never runs.
+        const auto until = std::chrono::steady_clock::now() + 2s;
+        while (std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(50ms);
+        std::_Exit(3);
+    }
+    int result = 0;
+    QCOMPARE(::waitpid(child, &result, 0), child);
+    QVERIFY2(WIFEXITED(result), "the child ended by a signal");
+    QCOMPARE(WEXITSTATUS(result), status);
 }
 
 QTEST_GUILESS_MAIN(TestTerminationSignals)

@@ -4,8 +4,10 @@
 #include <rules/centredtopleft.h>
 #include <rules/defaultframe.h>
 #include <rules/densityscale.h>
+#include <rules/framewithin.h>
 #include <rules/messagecopytext.h>
 #include <rules/mnemonic.h>
+#include <rules/scalefactors.h>
 #include <rules/typeahead.h>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +36,10 @@ private slots:
     void densityScale();
     void centredTopLeft_data();
     void centredTopLeft();
+    void frameWithin_data();
+    void frameWithin();
+    void usableScaleFactors_data();
+    void usableScaleFactors();
 };
 
 void TestRules::typeAhead_data()
@@ -249,6 +255,10 @@ void TestRules::densityFontPixels_data()
     QTest::newRow("at 144 dpi, 16.5 rounds up") << 11 << 144 << 96 << 17;
     QTest::newRow("at 120 dpi, 26.25 rounds down") << 21 << 120 << 96 << 26;
     QTest::newRow("designed at 120 ppi, shown at 96 dpi") << 15 << 96 << 120 << 12;
+    QTest::newRow("at the floor of 72 dpi, 7.5 rounds up") << 10 << 72 << 96 << 8;
+    QTest::newRow("below the floor, at 71 dpi, the floor's height") << 10 << 71 << 96 << 8;
+    QTest::newRow("far below the floor, at 10 dpi, the floor's height") << 10 << 10 << 96 << 8;
+    QTest::newRow("a density of 0, the floor's height") << 10 << 0 << 96 << 8;
 }
 
 void TestRules::densityFontPixels()
@@ -313,6 +323,17 @@ void TestRules::centredTopLeft_data()
         << QRect(0, 0, 320, 240) << QRect(0, 0, 320, 240) << QSize(400, 100) << QPoint(0, 70);
     QTest::newRow("taller than the area: the title bar stays inside")
         << QRect(0, 0, 640, 224) << QRect(0, 24, 640, 200) << QSize(300, 280) << QPoint(170, 24);
+    const QRect large(0, 0, 1280, 1024);
+    QTest::newRow("a dock over the top 900 px: over the dock, its foot on the screen's")
+        << large << QRect(0, 900, 1280, 124) << QSize(282, 290) << QPoint(499, 734);
+    QTest::newRow("a dock over the bottom 900 px: at the top, over the dock")
+        << large << QRect(0, 0, 1280, 124) << QSize(282, 290) << QPoint(499, 0);
+    QTest::newRow("a little taller than the area under a panel: up under the panel")
+        << QRect(0, 0, 640, 300) << QRect(0, 30, 640, 270) << QSize(200, 290) << QPoint(220, 10);
+    QTest::newRow("a dock over the left 1200 px: over the dock, its right edge on the screen's")
+        << large << QRect(1200, 0, 80, 1024) << QSize(282, 290) << QPoint(998, 367);
+    QTest::newRow("a frame as large as an int: its corner at the work area's, no overflow")
+        << large << QRect(0, 30, 1280, 994) << QSize(INT_MAX, INT_MAX) << QPoint(0, 30);
 }
 
 void TestRules::centredTopLeft()
@@ -322,6 +343,80 @@ void TestRules::centredTopLeft()
     QFETCH(QSize, frame);
     QFETCH(QPoint, topLeft);
     QCOMPARE(CentredTopLeft(screen, workArea, frame), topLeft);
+}
+
+void TestRules::frameWithin_data()
+{
+    using Extents = std::array<quint32, 4>;
+    QTest::addColumn<Extents>("extents");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("isFrame");
+    const QSize screen(1024, 768);
+    QTest::newRow("a manager's frame: left, right, top, bottom become a margin")
+        << Extents { 1, 2, 23, 4 } << screen << QMargins(1, 23, 2, 4) << true;
+    QTest::newRow("no frame at all") << Extents {} << screen << QMargins() << true;
+    QTest::newRow("as wide as the screen, both sides together")
+        << Extents { 512, 512, 0, 0 } << screen << QMargins(512, 0, 512, 0) << true;
+    QTest::newRow("one pixel wider than the screen")
+        << Extents { 512, 513, 0, 0 } << screen << QMargins() << false;
+    QTest::newRow("one pixel taller than the screen")
+        << Extents { 0, 0, 700, 69 } << screen << QMargins() << false;
+    QTest::newRow("100000 at the left")
+        << Extents { 100000, 0, 0, 0 } << screen << QMargins() << false;
+    QTest::newRow("the largest signed value on every side, whose sums overflow")
+        << Extents { 2147483647, 2147483647, 2147483647, 2147483647 } << screen << QMargins()
+        << false;
+    QTest::newRow("the largest unsigned value, negative as an int")
+        << Extents { 0xffffffff, 0, 0, 0 } << screen << QMargins() << false;
+    QTest::newRow("no screen known: no frame fits")
+        << Extents { 1, 1, 1, 1 } << QSize() << QMargins() << false;
+}
+
+void TestRules::frameWithin()
+{
+    using Extents = std::array<quint32, 4>;
+    QFETCH(Extents, extents);
+    QFETCH(QSize, screen);
+    QFETCH(QMargins, frame);
+    QFETCH(bool, isFrame);
+    const std::optional<QMargins> found = FrameWithin(extents, screen);
+    QCOMPARE(found.has_value(), isFrame);
+    if (found)
+        QCOMPARE(*found, frame);
+}
+
+void TestRules::usableScaleFactors_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("not set, or empty") << QString() << true;
+    QTest::newRow("1") << u"1"_s << true;
+    QTest::newRow("2.5, a common high-density factor") << u"2.5"_s << true;
+    QTest::newRow("the smallest, 0.75") << u"0.75"_s << true;
+    QTest::newRow("the largest, 8") << u"8"_s << true;
+    QTest::newRow("0") << u"0"_s << false;
+    QTest::newRow("just below the smallest, 0.74") << u"0.74"_s << false;
+    QTest::newRow("just above the largest, 8.01") << u"8.01"_s << false;
+    QTest::newRow("0.01, a window of three pixels") << u"0.01"_s << false;
+    QTest::newRow("1e6, wider than X11 can place") << u"1e6"_s << false;
+    QTest::newRow("negative") << u"-2"_s << false;
+    QTest::newRow("nan") << u"nan"_s << false;
+    QTest::newRow("inf") << u"inf"_s << false;
+    QTest::newRow("not a number") << u"big"_s << false;
+    QTest::newRow("a list by position") << u"1;2"_s << true;
+    QTest::newRow("a list by screen name") << u"DP-1=2;HDMI-1=1.5"_s << true;
+    QTest::newRow("a list with a trailing separator") << u"2;"_s << true;
+    QTest::newRow("a list with one factor of 0.01 among good ones") << u"1;0.01"_s << false;
+    QTest::newRow("a screen named with 1e6") << u"DP-1=1e6"_s << false;
+    QTest::newRow("a screen named without a factor") << u"DP-1="_s << false;
+}
+
+void TestRules::usableScaleFactors()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, usable);
+    QCOMPARE(UsableScaleFactors(value), usable);
 }
 
 QTEST_APPLESS_MAIN(TestRules)

@@ -2,6 +2,7 @@
 
 #include <platform/accessible/accessiblefactory.h>
 #include <platform/desktop/endrequests.h>
+#include <platform/desktop/nodrops.h>
 #include <platform/desktop/processsetup.h>
 #include <platform/desktop/taskbartext.h>
 #include <platform/forms/messagebox.h>
@@ -72,6 +73,7 @@ TApplication::TApplication(
     ApplicationHooks::setErrorHandler(
         [this](std::exception_ptr error) { HandleException(std::move(error)); });
     ApplicationHooks::setHelpHandler([this](int context) { HelpContext(context); });
+    TakeNoDrops(*this);
     WatchEndRequests(*this, [this] {
         if (TForm* form = MainForm())
             form->Close();

@@ -14,5 +14,12 @@ inline const QString OutOfMemory = u"Zu wenig Arbeitsspeicher"_s;
 inline const QString UnknownError = u"Unbekannter Fehler"_s;
 inline const QString NoDisplay
     = u"Das Programm kann kein Fenster öffnen: Es ist keine grafische Anzeige erreichbar."_s;
+inline const QString SessionBusSilent
+    = u"Der Sitzungsbus antwortet nicht: Das Programm läuft ohne ihn, für Bildschirmleser unsichtbar."_s;
+inline const QString AccessibilityBusSilent
+    = u"Der Bus der Bildschirmleser antwortet nicht: Das Programm läuft ohne ihn, für Bildschirmleser unsichtbar."_s;
+// %1 is the variable, %2 its value.
+inline const QString UnusableScaleFactor
+    = u"%1=%2 ist kein brauchbarer Skalierungsfaktor: Das Programm nimmt den des Bildschirms."_s;
 
 } // namespace StockStrings

@@ -1,5 +1,6 @@
 #include "screencentring.h"
 
+#include "screenfollowing.h"
 #include "x11.h"
 
 #include <platform/desktop/centreonscreen.h>
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <rules/centredtopleft.h>
+#include <rules/framewithin.h>
 
 namespace {
 
@@ -39,6 +41,7 @@ QScreen* screenOf(const QWidget& window)
 void CentreOnScreen(QWidget& window)
 {
     new ScreenCentring(window);
+    new ScreenFollowing(window);
 }
 
 ScreenCentring::ScreenCentring(QWidget& window)
@@ -120,6 +123,10 @@ void ScreenCentring::centreIfFramed()
     if (finished || window.windowState() != Qt::WindowNoState || window.size() != size
         || !window.windowHandle())
         return;
+    // Once mapped, the window moves only for the frame that a manager has put around it.
+    if (window.windowHandle()->isVisible() && !showing
+        && !X11::isReparented(xcb_window_t(window.internalWinId())))
+        return;
     const std::optional<QMargins> frame = frameExtents();
     if (!frame)
         return;
@@ -155,7 +162,12 @@ void ScreenCentring::centre(QMargins frame, QScreen* screen)
 
 std::optional<QMargins> ScreenCentring::frameExtents() const
 {
-    return X11::frameExtents(xcb_window_t(window.winId()));
+    const std::optional<std::array<uint32_t, 4>> extents
+        = X11::frameExtents(xcb_window_t(window.winId()));
+    if (!extents)
+        return {};
+    const QScreen* screen = screenOf(window);
+    return FrameWithin(*extents, screen ? screen->handle()->geometry().size() : QSize());
 }
 
 // Waits a little at the show, where the frame was asked for and not yet told. A manager that

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <QObject>
 
@@ -10,6 +11,11 @@ class QSocketNotifier;
 // desktop session, SIGHUP from a closed terminal, SIGINT from Ctrl+C in one), delivered as a Qt
 // signal by whichever event loop runs, a modal window's included. The handler itself only writes
 // a byte to a socket that the event loop watches.
+//
+// Before any of them is watched, from the process's set-up on, a request ends the program at once
+// with status 0 (EndAtOnceOnRequests): there is nothing yet to close.
+void EndAtOnceOnRequests();
+
 class TerminationSignals : public QObject
 {
     Q_OBJECT
@@ -21,6 +27,10 @@ public:
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
+    // From the first request on, the process ends with status 0 once the grace has passed, should
+    // the event loop not have ended it by then: the main thread may be stuck in a blocking call.
+    void EndAtTheLatestAfter(std::chrono::milliseconds grace);
+
 signals:
     void Received();
 
@@ -30,4 +40,6 @@ private:
     std::array<int, 2> sockets { -1, -1 };
     std::array<struct sigaction, 3> previous {};
     QSocketNotifier* notifier = nullptr;
+    bool endsAtTheLatest = false;
+    struct sigaction previousAlarm = {};
 };

@@ -1,10 +1,13 @@
 #include "x11.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QPointer>
+#include <string_view>
 #include <vector>
 #include <xcb/xcb_ewmh.h>
 #include <xcb/xcb_icccm.h>
@@ -118,6 +121,27 @@ void managerIgnoresFrameRequest()
     Manager::ofConnection().drop(ewmh()._NET_REQUEST_FRAME_EXTENTS);
 }
 
+bool isDragMessage(const xcb_client_message_event_t& message)
+{
+    // Interned whether or not they exist yet, in one batch, the first time a message comes.
+    static const std::array<xcb_atom_t, 4> drag = [] {
+        xcb_connection_t* c = connection();
+        std::array<xcb_atom_t, 4> atoms {};
+        std::array<xcb_intern_atom_cookie_t, 4> cookies {};
+        constexpr std::array<std::string_view, 4> names { "XdndEnter", "XdndPosition", "XdndLeave",
+            "XdndDrop" };
+        for (std::size_t i = 0; i < names.size(); ++i)
+            cookies.at(i) = xcb_intern_atom(c, 0, uint16_t(names.at(i).size()), names.at(i).data());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies.at(i), nullptr);
+            atoms.at(i) = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+        }
+        return atoms;
+    }();
+    return std::find(drag.begin(), drag.end(), message.type) != drag.end();
+}
+
 bool isFrameExtentsChange(const xcb_property_notify_event_t& notify)
 {
     return notify.atom == ewmh()._NET_FRAME_EXTENTS;
@@ -129,13 +153,22 @@ void requestFrameExtents(xcb_window_t window)
     xcb_flush(connection());
 }
 
-std::optional<QMargins> frameExtents(xcb_window_t window)
+std::optional<std::array<uint32_t, 4>> frameExtents(xcb_window_t window)
 {
     xcb_ewmh_get_extents_reply_t extents;
     if (!xcb_ewmh_get_frame_extents_reply(
             &ewmh(), xcb_ewmh_get_frame_extents(&ewmh(), window), &extents, nullptr))
         return {};
-    return QMargins(int(extents.left), int(extents.top), int(extents.right), int(extents.bottom));
+    return std::array<uint32_t, 4> { extents.left, extents.right, extents.top, extents.bottom };
+}
+
+bool isReparented(xcb_window_t window)
+{
+    xcb_connection_t* c = connection();
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    const bool reparented = tree && tree->parent != tree->root;
+    std::free(tree);
+    return reparented;
 }
 
 void maximiseAgain(xcb_window_t window)

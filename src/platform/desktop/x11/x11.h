@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
-#include <QMargins>
 #include <xcb/xcb.h>
 
 class QByteArray;
@@ -23,10 +24,15 @@ bool managerSupportsFrameRequest();
 void managerIgnoresFrameRequest();
 // Asks the manager to set the frame extents that it will give the window, before it frames it.
 void requestFrameExtents(xcb_window_t window);
+// Whether the message is one of another client's drag and drop (XdndEnter, Position, Leave, Drop).
+bool isDragMessage(const xcb_client_message_event_t& message);
 // Whether the window's frame extents have changed.
 bool isFrameExtentsChange(const xcb_property_notify_event_t& notify);
-// The frame that the manager gives the window, in the screen's pixels, once it has told it.
-std::optional<QMargins> frameExtents(xcb_window_t window);
+// The window's frame extents (left, right, top, bottom, in the screen's pixels) as set on it: by
+// its manager, once it has told them, or by any other client.
+std::optional<std::array<uint32_t, 4>> frameExtents(xcb_window_t window);
+// Whether a manager has made the window a child of its frame.
+bool isReparented(xcb_window_t window);
 
 // Asks the manager to restore the window and to maximise it again at once.
 void maximiseAgain(xcb_window_t window);
