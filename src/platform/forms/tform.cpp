@@ -228,9 +228,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
         // is delivered, and so before the accessibility bridge holds the key up for a screen
         // reader. Qt hands it to one of the enabled, shown buttons that carry the letter: the
         // form clicks the one that the rule picks, without Qt's delay and focus move.
-        if (qobject_cast<QAbstractButton*>(watched)) {
-            const QKeySequence& key = static_cast<QShortcutEvent*>(event)->key();
-            clickMnemonic(QChar(key[0].key()));
+        if (const auto* shortcut = dynamic_cast<const QShortcutEvent*>(event);
+            shortcut && qobject_cast<QAbstractButton*>(watched)) {
+            clickMnemonic(QChar(shortcut->key()[0].key()));
             return true;
         }
         break;
