@@ -196,10 +196,11 @@ class Round:
         self.s, self.program, self.settle, self.timeout = session, program, settle, timeout
         self.times = {}
 
-    def wait(self, t0, done):
+    def wait(self, t0, done, timeout=None):
         """Handles events until done(event) holds; returns milliseconds since t0, or None."""
-        for event, now in self.s.events(self.timeout):
-            if self.follow(event) or done(event):
+        for event, now in self.s.events(timeout or self.timeout):
+            self.follow(event)
+            if done(event):
                 return (now - t0) / 1e6
         return None
 
@@ -210,7 +211,6 @@ class Round:
                 self.s.watch(event.window)
             except XError:
                 pass
-        return False
 
     def damaged(self, window, rect=None):
         def done(event):
@@ -313,18 +313,12 @@ class Round:
         for digit in "123456789":
             t0 = time.perf_counter_ns()
             self.s.key(digit, True)
-            elapsed = self.wait_briefly(t0, self.damaged(window, UNSORTED))
+            elapsed = self.wait(t0, self.damaged(window, UNSORTED), min(self.timeout, 0.25))
             self.s.key(digit, False)
             # Past both programs' type-ahead pause, so that the next digit is a search of its own.
             self.s.drain(0.6)
             if elapsed is not None:
                 return elapsed
-        return None
-
-    def wait_briefly(self, t0, done):
-        for event, now in self.s.events(min(self.timeout, 0.25)):
-            if self.follow(event) or done(event):
-                return (now - t0) / 1e6
         return None
 
 
