@@ -15,10 +15,20 @@
 //   --size-steps          instead of a fixed size, a minimum size and size steps larger than any
 //                         screen, so that the window can be maximised but not dragged, as Kivrel
 //   --no-glyphs           buttons without glyphs
+//   --work                the buttons do Kivrel's work, for the interaction benchmark: Erzeugen
+//                         lists ten random numbers, Sortieren sorts them with the same sort,
+//                         Information shows the same message (QMessageBox), Schließen closes;
+//                         each pair takes turns as in Kivrel. Alt+letter clicks at once through a
+//                         QShortcut, Alt+S sorting while sorting is possible and closing
+//                         otherwise; the lists search as QListWidget does
 // It runs until it is closed; the benchmark ends it once it has measured.
 
+#include "../src/sort/kivrelsort.h"
+
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -27,10 +37,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -75,6 +88,7 @@ struct Options
     bool recentre = false;
     bool sizeSteps = false;
     bool glyphs = true;
+    bool work = false;
 };
 
 // Centres a window, frame included, at its first exposure once the window manager has framed it.
@@ -132,12 +146,57 @@ bool parse(int argc, char** argv, Options& options)
             options.sizeSteps = true;
         else if (std::strcmp(arg, "--no-glyphs") == 0)
             options.glyphs = false;
+        else if (std::strcmp(arg, "--work") == 0)
+            options.work = true;
         else if (arg[0] == '-' && arg[1] == '-') {
             std::fprintf(stderr, "kivrel-bare: unknown option %s\n", arg);
             return false;
         }
     }
     return true;
+}
+
+// Kivrel's work behind the buttons, written the plain way.
+void addWork(QWidget& window, const std::array<QListWidget*, 2>& lists,
+    const std::array<QPushButton*, 4>& buttons)
+{
+    auto [generate, sort, information, close] = buttons;
+    auto numbers = std::make_shared<std::array<int, 10>>();
+    QObject::connect(generate, &QPushButton::clicked, &window, [=] {
+        generate->setEnabled(false);
+        sort->setEnabled(true);
+        lists[0]->clear();
+        lists[1]->clear();
+        for (int& number : *numbers) {
+            number = QRandomGenerator::global()->bounded(100) + 1;
+            lists[0]->addItem(QString::number(number));
+        }
+    });
+    QObject::connect(sort, &QPushButton::clicked, &window, [=] {
+        generate->setEnabled(true);
+        sort->setEnabled(false);
+        kivrelSort(*numbers);
+        for (const int number : *numbers)
+            lists[1]->addItem(QString::number(number));
+    });
+    QObject::connect(information, &QPushButton::clicked, &window, [&window] {
+        QMessageBox::information(&window, u"Informationen"_s,
+            u"Kivrel (V1.0)\nDemonstrationsprogramm zum Kivrel-Sortieralgorithmus.\n\n"
+            "Das Kivrel-Team, 2026\n\nDieses Programm ist Freeware.\n"
+            "Es darf für private Zwecke frei kopiert\nund unverändert weitergegeben werden.\n\n"
+            "Kontakt: kivrel@example.org"_s);
+    });
+    QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
+    // A button's own mnemonic clicks only after Qt's 100 ms of animation, and two buttons on S
+    // would only trade the focus: one shortcut for each letter clicks at once.
+    for (QPushButton* button : buttons)
+        button->setShortcut({});
+    const auto shortcut = [&window](QKeyCombination key, auto act) {
+        QObject::connect(new QShortcut(key, &window), &QShortcut::activated, &window, act);
+    };
+    shortcut(Qt::ALT | Qt::Key_E, [=] { generate->isEnabled() ? generate->click() : void(); });
+    shortcut(Qt::ALT | Qt::Key_S, [=] { sort->isEnabled() ? sort->click() : close->click(); });
+    shortcut(Qt::ALT | Qt::Key_I, [=] { information->click(); });
 }
 
 } // namespace
@@ -209,8 +268,10 @@ int main(int argc, char* argv[])
         label->adjustSize();
     }
 
+    std::array<QListWidget*, 2> lists {};
     for (const int x : { 13, 91 }) {
         auto* list = new QListWidget(&window);
+        lists.at(x == 13 ? 0 : 1) = list;
         list->setGeometry(x, 104, 59, 144);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // As in Kivrel: the first button, not a list, has the focus when the window opens.
@@ -230,8 +291,10 @@ int main(int argc, char* argv[])
         { u"&Information", bk_help_xpm, 191, 24, true },
         { u"&Schließen", bk_close_xpm, 223, 25, true },
     };
+    std::array<QPushButton*, 4> made {};
     for (const auto& entry : buttons) {
         auto* button = new QPushButton(QString::fromUtf16(entry.text), &window);
+        made.at(&entry - buttons) = button;
         button->setGeometry(176, entry.y, 85, entry.height);
         if (options.glyphs) {
             button->setIcon(glyphIcon(entry.glyph));
@@ -243,6 +306,9 @@ int main(int argc, char* argv[])
             button->setFocus();
         }
     }
+
+    if (options.work)
+        addWork(window, lists, made);
 
     const QRect screen = window.screen()->availableGeometry();
     window.move(screen.center() - window.rect().center());

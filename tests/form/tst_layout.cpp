@@ -257,8 +257,8 @@ void TestLayout::buttonKinds()
     QCOMPARE(button->isEnabled(), enabled);
     QCOMPARE(button->isDefault(), isDefault);
     QCOMPARE(button->iconSize(), QSize(18, 18));
-    // Qt's own mnemonic shortcut is gone; the form handles the letter.
-    QVERIFY(button->shortcut().isEmpty());
+    // Qt keeps the caption's mnemonic as the shortcut by which Alt+letter reaches the form.
+    QCOMPARE(button->shortcut(), QKeySequence::mnemonic(caption));
     const QImage normal = button->icon().pixmap(18, QIcon::Normal).toImage();
     const QImage greyed = button->icon().pixmap(18, QIcon::Disabled).toImage();
     QCOMPARE(normal.size(), QSize(18, 18));

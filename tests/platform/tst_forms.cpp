@@ -40,6 +40,26 @@ private:
     bool& connected;
 };
 
+// Notes each press of a key other than a modifier that reaches a widget, as the accessibility
+// bridge sees the presses that it holds up for a screen reader.
+class DeliveredKeys : public QObject
+{
+public:
+    QStringList presses;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Once, where it is first delivered, not again on its way up to the form.
+        if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        static const QList<int> modifiers { Qt::Key_Alt, Qt::Key_Shift, Qt::Key_Control,
+            Qt::Key_Meta };
+        if (!modifiers.contains(key->key()))
+            presses.append(QKeySequence(key->keyCombination()).toString());
+        return false;
+    }
+};
+
 } // namespace
 
 // The two kinds of window: the form's keyboard model on the small form, and the message box
@@ -56,6 +76,8 @@ private slots:
     void keyboard();
     void hiddenControlsAreLeftOut_data();
     void hiddenControlsAreLeftOut();
+    void altLetterIsTakenBeforeTheKeyIsDelivered_data();
+    void altLetterIsTakenBeforeTheKeyIsDelivered();
     void focusStaysWhenTheWindowIsShownAgain_data();
     void focusStaysWhenTheWindowIsShownAgain();
     void formTakesNoFocusChangesOnceDestroyed();
@@ -230,6 +252,76 @@ void TestForms::hiddenControlsAreLeftOut()
     QCOMPARE(form->log, clicked);
     if (form->isVisible())
         QCOMPARE(focusName(*form), focusAfter);
+}
+
+void TestForms::altLetterIsTakenBeforeTheKeyIsDelivered_data()
+{
+    // What is done to the shown form first: "grey NAME", "hide NAME" or "caption NAME TEXT".
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("clicked");
+    // The presses that went on to be delivered as keys.
+    QTest::addColumn<QStringList>("delivered");
+    const QStringList none;
+    const QStringList sort { u"Sortieren"_s };
+
+    // Qt hands a shortcut that two buttons share to each of them in turn.
+    QTest::newRow("the first of two buttons on the letter, each time")
+        << none << u"Weiter"_s << u"Alt+S, Alt+S"_s << sort + sort << none;
+    QTest::newRow("from the list") << none << u"Liste"_s << u"Alt+S"_s << sort << none;
+    QTest::newRow("the focused button's own letter")
+        << none << u"Hilfe"_s << u"Alt+H"_s << QStringList { u"Hilfe"_s } << none;
+    QTest::newRow("a greyed button leaves it to the next one")
+        << QStringList { u"grey Sortieren"_s } << u"Weiter"_s << u"Alt+S"_s
+        << QStringList { u"closed"_s } << none;
+    QTest::newRow("a hidden button leaves it to the next one")
+        << QStringList { u"hide Sortieren"_s } << u"Weiter"_s << u"Alt+S"_s
+        << QStringList { u"closed"_s } << none;
+    QTest::newRow("a letter that no enabled button carries is delivered")
+        << QStringList { u"grey Hilfe"_s } << u"Weiter"_s << u"Alt+H, Alt+X"_s << none
+        << QStringList { u"Alt+H"_s, u"Alt+X"_s };
+    QTest::newRow("a letter alone is delivered, and clicks from there")
+        << none << u"Weiter"_s << u"S"_s << sort << QStringList { u"S"_s };
+    QTest::newRow("a new caption's letter is taken, the old one is delivered")
+        << QStringList { u"caption Hilfe &Extra"_s } << u"Weiter"_s << u"Alt+E, Alt+H"_s
+        << QStringList { u"Hilfe"_s } << QStringList { u"Alt+H"_s };
+    QTest::newRow("a caption that takes another button's letter")
+        << QStringList { u"caption Hilfe E&xtra"_s, u"caption Weiter &Hin"_s } << u"Liste"_s
+        << u"Alt+X, Alt+H, Alt+W"_s << QStringList { u"Hilfe"_s, u"Weiter"_s }
+        << QStringList { u"Alt+W"_s };
+}
+
+// Alt+letter is not held up on its way to the button: it is taken as Qt's shortcut before it
+// would be delivered as a key, on every path the mnemonic rule knows.
+void TestForms::altLetterIsTakenBeforeTheKeyIsDelivered()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, focus);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, clicked);
+    QFETCH(QStringList, delivered);
+    showActive(*form);
+    form->findChild<QWidget*>(focus)->setFocus(Qt::OtherFocusReason);
+    for (const QString& change : changes) {
+        const QStringList words = change.split(u' ');
+        auto* control = form->findChild<QWidget*>(words.at(1));
+        QVERIFY(control);
+        if (words.at(0) == u"grey"_s)
+            control->setEnabled(false);
+        else if (words.at(0) == u"hide"_s)
+            control->hide();
+        else
+            qobject_cast<TBitBtn*>(control)->setText(words.at(2));
+    }
+    DeliveredKeys seen;
+    qApp->installEventFilter(&seen);
+    press(keys);
+    qApp->removeEventFilter(&seen);
+    QCOMPARE(form->log, clicked);
+    QCOMPARE(seen.presses, delivered);
+    if (form->isVisible())
+        QCOMPARE(focusName(*form), focus);
 }
 
 void TestForms::focusStaysWhenTheWindowIsShownAgain_data()

@@ -142,7 +142,7 @@ QStringList AccessibleButton::keys() const
 }
 
 // Readers take the press action's first key as the button's own and the second as its
-// accelerator, and fall back to Qt's shortcut, which the form does not use, only for no key.
+// accelerator, and fall back to the accelerator text only for no key.
 QStringList AccessibleButton::keyBindingsForAction(const QString& actionName) const
 {
     if (actionName == pressAction())

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <rules/arrowtarget.h>
 #include <rules/defaultframe.h>
 #include <rules/densityscale.h>
@@ -133,7 +134,7 @@ void TForm::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    if (clickMnemonic(*event)) {
+    if (isMnemonicKey(*event) && clickMnemonic(QChar(event->key()))) {
         event->accept();
         return;
     }
@@ -153,13 +154,16 @@ void TForm::moveFocusByArrow(bool forward)
 
 // Shift does not matter, as the typed letter is matched without regard to case; Ctrl makes the
 // key something else.
-bool TForm::clickMnemonic(const QKeyEvent& event)
+bool TForm::isMnemonicKey(const QKeyEvent& event)
 {
     const auto modifiers
         = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::AltModifier);
-    if (modifiers != Qt::NoModifier || event.key() > 0xffff)
-        return false;
-    QAbstractButton* button = ButtonForMnemonic(QChar(event.key()));
+    return modifiers == Qt::NoModifier && event.key() <= 0xffff;
+}
+
+bool TForm::clickMnemonic(QChar letter)
+{
+    QAbstractButton* button = ButtonForMnemonic(letter);
     if (!button)
         return false;
     button->click();
@@ -209,12 +213,30 @@ void TForm::childEvent(QChildEvent* event)
         event->child()->installEventFilter(this);
 }
 
-// A greyed default button gives up the default frame, and takes it back once enabled.
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange && watched->parent() == this
-        && qobject_cast<TBitBtn*>(watched))
-        ShowDefaultFrame();
+    if (watched->parent() != this)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+        // A greyed default button gives up the default frame, and takes it back once enabled.
+        if (qobject_cast<TBitBtn*>(watched))
+            ShowDefaultFrame();
+        break;
+    case QEvent::Shortcut:
+        // Alt+letter comes as the shortcut that Qt keeps for a caption's mnemonic, before the key
+        // is delivered, and so before the accessibility bridge holds the key up for a screen
+        // reader. Qt hands it to one of the enabled, shown buttons that carry the letter: the
+        // form clicks the one that the rule picks, without Qt's delay and focus move.
+        if (const auto* shortcut = dynamic_cast<const QShortcutEvent*>(event);
+            shortcut && qobject_cast<QAbstractButton*>(watched)) {
+            clickMnemonic(QChar(shortcut->key()[0].key()));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -12,7 +12,8 @@ class TBitBtn;
 //   focus goes to the form itself;
 // - the arrow keys, from a button or a panel, move over all enabled controls in tab order;
 // - Enter, where no button takes it, clicks the default button;
-// - a letter, alone or with Alt, clicks the first enabled button whose caption carries it.
+// - a letter, alone or with Alt, clicks the first enabled button whose caption carries it (with
+//   Alt it comes as Qt's shortcut of a caption's mnemonic, before the key is delivered).
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -76,7 +77,8 @@ protected:
 private:
     void scaleToDensity();
     void moveFocusByArrow(bool forward);
-    bool clickMnemonic(const QKeyEvent& event);
+    static bool isMnemonicKey(const QKeyEvent& event);
+    bool clickMnemonic(QChar letter);
     QList<TBitBtn*> buttons() const;
     qsizetype framedButton(const QList<TBitBtn*>& buttons) const;
 

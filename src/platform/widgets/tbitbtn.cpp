@@ -72,12 +72,6 @@ void TBitBtn::setKind(TBitBtnKind newKind)
         setText(StockStrings::CloseButton);
 }
 
-void TBitBtn::setText(const QString& caption)
-{
-    QPushButton::setText(caption);
-    setShortcut(QKeySequence());
-}
-
 void TBitBtn::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 // A push button with a kind: the kind brings a stock glyph (with a greyed twin for the disabled
-// state) and, for some kinds, a caption and a behaviour of its own. The mnemonic of the caption is
-// handled by the form, not by Qt's shortcut system.
+// state) and, for some kinds, a caption and a behaviour of its own. Qt keeps the caption's mnemonic
+// as the button's shortcut; the form decides which button it clicks.
 class TBitBtn : public QPushButton
 {
     Q_OBJECT
@@ -26,9 +26,6 @@ public:
     // default frame at the moment: that is the form's business (TForm::ShowDefaultFrame).
     bool FormDefault() const { return formDefault; }
     void setFormDefault(bool isFormDefault) { formDefault = isFormDefault; }
-
-    // Hides QAbstractButton::setText, which would register the caption's mnemonic as a shortcut.
-    void setText(const QString& caption);
 
 signals:
     // The program's click handler; not emitted for the kinds that act by themselves.
