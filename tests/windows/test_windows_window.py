@@ -37,7 +37,6 @@ def test_the_border_has_no_sizing_edge_and_a_drag_does_not_resize():
     with Prefix() as prefix, prefix.run() as program:
         window = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
         check(not window["thick_frame"], "a thick frame, which a drag resizes")
-        check(window["maximize_box"] and window["minimize_box"], f"boxes {window}")
         program.activate()
         x, y, width, height = program.frame_geometry()
         xdotool("mousemove", "--sync", x + width - 2, y + height - 2)
@@ -53,6 +52,7 @@ def test_the_border_has_no_sizing_edge_and_a_drag_does_not_resize():
 def test_the_maximise_box_fills_the_work_area_and_restore_gives_the_place_back():
     with Prefix() as prefix, prefix.run():
         before = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
+        check(before["maximize_box"] and before["minimize_box"], f"boxes {before}")
         prefix.probe(CAPTION, "maximize")
         maximised = wait_until(lambda: (w := prefix.probe(CAPTION)) and w["maximized"] and w,
                                "the window to maximise")
