@@ -4,7 +4,7 @@ over, at 144 dpi, and without a window to open."""
 import os
 import subprocess
 
-from wine import PROGRAM, Prefix
+from wine import PROGRAM, YARDSTICK, Prefix
 from windowsscreen import ink
 from kivrel import Screenshot, check, run, wait_until, xdotool
 from layout import CAPTION, CLIENT
@@ -22,6 +22,15 @@ def test_start_max_starts_maximised_and_restores_to_its_size():
         restored = wait_until(lambda: (w := prefix.probe(CAPTION)) and not w["maximized"] and w,
                               "the window to restore")
         check(tuple(restored["client"][2:]) == CLIENT, f"restored to {restored['client']}")
+
+
+def test_wine_shows_a_plain_qt_window_started_with_start_max_normal():
+    """Windows applies the show state of the start-up information to a program's first
+    ShowWindow, whatever the program asks; Wine does not, so a plain Qt window built the same way
+    opens normal there. Kivrel reads the show state itself (the test above)."""
+    with Prefix() as prefix, prefix.run(program=YARDSTICK, start="/max"):
+        window = wait_until(lambda: prefix.probe(CAPTION), "the yardstick as Windows has it")
+        check(not window["maximized"], f"Wine maximised the yardstick: {window}")
 
 
 def test_start_min_starts_minimised_without_the_focus():
