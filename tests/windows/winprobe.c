@@ -20,9 +20,10 @@
 #include <wchar.h>
 #include <windows.h>
 
-static void print_rect(const char *name, RECT r)
+static void print_rect(const char* name, RECT r)
 {
-    printf("\"%s\": [%ld, %ld, %ld, %ld], ", name, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    printf(
+        "\"%s\": [%ld, %ld, %ld, %ld], ", name, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 /* The density that the user set for the screen. */
@@ -70,8 +71,14 @@ static int describe(HWND window)
     return 0;
 }
 
-static const struct { const char *name; WPARAM command; } commands[] = {
-    { "maximize", SC_MAXIMIZE }, { "minimize", SC_MINIMIZE }, { "restore", SC_RESTORE },
+static const struct
+{
+    const char* name;
+    WPARAM command;
+} commands[] = {
+    { "maximize", SC_MAXIMIZE },
+    { "minimize", SC_MINIMIZE },
+    { "restore", SC_RESTORE },
     { "close", SC_CLOSE },
 };
 
@@ -91,11 +98,11 @@ static int print_clipboard(void)
     if (!OpenClipboard(NULL))
         return 1;
     HANDLE data = GetClipboardData(CF_UNICODETEXT);
-    const wchar_t *text = data ? GlobalLock(data) : NULL;
+    const wchar_t* text = data ? GlobalLock(data) : NULL;
     int status = 3;
     if (text) {
         const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, NULL, 0, NULL, NULL);
-        char *utf8 = malloc(size);
+        char* utf8 = malloc(size);
         WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, size, NULL, NULL);
         /* Binary: the C run-time would write each line feed as a carriage return and one. */
         _setmode(_fileno(stdout), _O_BINARY);
@@ -108,13 +115,14 @@ static int print_clipboard(void)
     return status;
 }
 
-int wmain(int argc, wchar_t **argv)
+int wmain(int argc, wchar_t** argv)
 {
     /* Per-monitor aware, as Qt makes the program: both then see the screen's own pixels. */
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (argc < 2 || argc > 3) {
-        fprintf(stderr, "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close]\n"
-                        "       winprobe -clipboard\n");
+        fprintf(stderr,
+            "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close]\n"
+            "       winprobe -clipboard\n");
         return 1;
     }
     if (argc == 2 && wcscmp(argv[1], L"-clipboard") == 0)
