@@ -42,7 +42,17 @@ def test_opens_with_its_caption_and_size_its_frame_centred():
         expected = centred(window["frame"], window["monitor"], window["work_area"])
         check(tuple(window["frame"][:2]) == expected,
               f"frame {window['frame']}, centred at {expected} on {window['monitor']}")
+        # The title bar's and the taskbar's icon, as Wine hands the window's icons to X.
+        check({(16, 16), (32, 32)} <= set(program.icon_sizes()), f"icons {program.icon_sizes()}")
         Screenshot(os.path.join(SHOTS, "windows_window.png"))
+
+
+def test_the_program_file_carries_its_icon_and_version():
+    with Prefix() as prefix:
+        expected = {"ProductName": "Kivrel", "ProductVersion": "1.0", "FileVersion": "1.0",
+                    "FileDescription": "Demonstrationsprogramm zum Kivrel-Sortieralgorithmus",
+                    "MAINICON": True}
+        check(prefix.program_file() == expected, f"the program file has {prefix.program_file()}")
 
 
 def test_the_border_has_no_sizing_edge_and_a_drag_does_not_resize():
