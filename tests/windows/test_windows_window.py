@@ -5,20 +5,11 @@ import os
 import time
 
 from wine import YARDSTICK, Prefix
+from windowsscreen import centred
 from kivrel import Screenshot, check, run, wait_until, xdotool
 from layout import CAPTION, CLIENT
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
-
-
-def centred(frame, monitor, work_area):
-    """Where the frame's top-left corner belongs: centred on the monitor's whole screen, moved
-    into the work area as far as it fits there."""
-    def one_way(axis):
-        start = monitor[axis] + (monitor[axis + 2] - frame[axis + 2]) // 2
-        start = min(start, work_area[axis] + work_area[axis + 2] - frame[axis + 2])
-        return max(start, work_area[axis])
-    return one_way(0), one_way(1)
 
 
 def drag_corner(program):
