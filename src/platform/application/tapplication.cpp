@@ -51,7 +51,7 @@ TApplication::TApplication(
     , title(ApplicationTitle(QFileInfo(applicationFilePath()).fileName()))
     , showRequest(TakeShowRequest(argc, argv))
 {
-    ReleaseStartMessages();
+    FinishProcessSetUp();
     Application = this;
     // The texts are German whatever the user's own language, and assistive technology chooses its
     // voice by the application's locale. Numbers are written without a locale, so they stay as

@@ -21,5 +21,6 @@ inline const QString AccessibilityBusSilent
 // %1 is the variable, %2 its value.
 inline const QString UnusableScaleFactor
     = u"%1=%2 ist kein brauchbarer Skalierungsfaktor: Das Programm nimmt den des Bildschirms."_s;
+inline const QString NoWindow = u"Das Programm kann sein Fenster nicht öffnen."_s;
 
 } // namespace StockStrings

@@ -8,34 +8,21 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <platform/desktop/processsetup.h>
+#include <platform/desktop/startmessages.h>
 #include <platform/kernel/stockstrings.h>
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
-#include <QTimer>
 #include <rules/scalefactors.h>
 #include <unistd.h>
 
 namespace {
 
-// Qt ends the process with an abort when it cannot open a window, after a page of detail: when it
-// cannot reach a display, or, with a platform plugin that has no screen, when the first window is
-// made. Its messages wait until the event loop first runs, the forms made and shown; a fatal one
-// before then says one sentence and ends cleanly.
-QStringList& startMessages()
+// Qt ends the process with an abort when it cannot open a window, after a page of detail: the
+// start says one sentence instead.
+void sayNoDisplay()
 {
-    static QStringList messages;
-    return messages;
-}
-
-void duringStart(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(StockStrings::NoDisplay));
-        std::_Exit(EXIT_FAILURE);
-    }
-    startMessages().append(message);
+    std::fprintf(stderr, "%s\n", qPrintable(StockStrings::NoDisplay));
 }
 
 // A standard stream closed by the one who started the program would be the number of the next
@@ -57,7 +44,7 @@ void dropUnusableScaleFactors()
         if (UsableScaleFactors(value))
             continue;
         qunsetenv(variable);
-        startMessages().append(
+        AddStartMessage(
             StockStrings::UnusableScaleFactor.arg(QString::fromLatin1(variable), value));
     }
 }
@@ -76,24 +63,16 @@ int& SetUpProcessForQt(int& argc)
     // There is no text input, so no input method to load, unless the user has chosen one.
     if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
         qputenv("QT_IM_MODULE", "none");
-    qInstallMessageHandler(duringStart);
+    HoldStartMessages(sayNoDisplay);
     dropUnusableScaleFactors();
     if (const QString note = ChooseSessionBuses(); !note.isEmpty())
-        startMessages().append(note);
+        AddStartMessage(note);
     ChoosePlatform();
     return argc;
 }
 
-void ReleaseStartMessages()
+void FinishProcessSetUp()
 {
     ConnectAccessibility();
-    // Qt owns the queued call.
-    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-    QTimer::singleShot(0, qApp, [] {
-        qInstallMessageHandler(nullptr);
-        for (const QString& message : std::as_const(startMessages()))
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-        startMessages().clear();
-    });
-    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+    WriteStartMessagesOnceRunning();
 }
