@@ -182,6 +182,7 @@ void TestLayout::windowSettings()
     // Not resizable by dragging: no smaller size. The rest is what the window system is told (on
     // X11 the size steps of tst_fixedborder), checked on the real window with its maximise box
     // (tests/e2e/test_window.py, tests/windows/test_windows_window.py).
+    QCOMPARE(form->minimumSize(), form->size());
     // The plain classic look.
     auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
     QVERIFY(style);
