@@ -1,10 +1,10 @@
 """kivrel.exe under Wine as a Windows user meets it: the cycle by keys and by mouse, read from
-screenshots, and the message, its text read from the Windows clipboard."""
+screenshots, and the message, centred, its text read from the Windows clipboard."""
 
 import os
 
 from wine import Prefix
-from windowsscreen import click, cycle_state
+from windowsscreen import centred, click, cycle_state
 from kivrel import Screenshot, cases, check, run, wait_until, xdotool
 from layout import CAPTION, MESSAGE_TEXT, MESSAGE_TITLE
 
@@ -42,6 +42,10 @@ COPIED = ("-" * 27 + "\r\n" + MESSAGE_TITLE + "\r\n" + "-" * 27 + "\r\n" + MESSA
 def test_the_message_copies_its_text_is_modal_and_esc_closes_it():
     with Prefix() as prefix, prefix.run() as program:
         message = program.open_message()
+        box = prefix.probe(MESSAGE_TITLE)
+        expected = centred(box["frame"], box["monitor"], box["work_area"])
+        check(tuple(box["frame"][:2]) == expected,
+              f"the message's frame {box['frame']}, centred at {expected}")
         program.keys("ctrl+c")
         copied = wait_until(prefix.clipboard, "text on the Windows clipboard")
         check(copied == COPIED, f"the clipboard holds {copied!r}")

@@ -1,12 +1,12 @@
 """How kivrel.exe starts under Wine: with the show state that start /max and start /min hand
-over, at 144 dpi, and without a window to open."""
+over, at the densities that Windows offers, and without a window to open."""
 
 import os
 import subprocess
 
 from wine import PROGRAM, YARDSTICK, Prefix
 from windowsscreen import ink
-from kivrel import Screenshot, check, run, wait_until, xdotool
+from kivrel import Screenshot, cases, check, run, wait_until, xdotool
 from layout import CAPTION, CLIENT
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
@@ -41,18 +41,22 @@ def test_start_min_starts_minimised_without_the_focus():
         check(program.is_iconic(), "the X window is not iconic")
 
 
-def test_144_dpi_scales_the_form():
-    with Prefix(dpi=144) as prefix, prefix.run() as program:
+# The densities that Windows offers beside 96: Qt scales the form by 1.25, 1.5 and 2.
+@cases((120, 144, 192), lambda dpi: f"test_{dpi}_dpi_scales_the_form")
+def test_the_density_scales_the_form(dpi):
+    with Prefix(dpi=dpi) as prefix, prefix.run() as program:
         window = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
-        check(window["dpi"] == 144, f"the window's density {window['dpi']}")
-        expected = (CLIENT[0] * 3 // 2, CLIENT[1] * 3 // 2)
+        check(window["dpi"] == dpi, f"the screen's density {window['dpi']}")
+        scale = dpi / 96
+        expected = (round(CLIENT[0] * scale), round(CLIENT[1] * scale))
         size = tuple(window["client"][2:])
         check(all(abs(a - b) <= 1 for a, b in zip(size, expected)),
-              f"client area {size} at 144 dpi, not {expected}")
-        Screenshot(os.path.join(SHOTS, "windows_144dpi.png"))
+              f"client area {size} at {dpi} dpi, not {expected}")
+        Screenshot(os.path.join(SHOTS, f"windows_{dpi}dpi.png"))
         program.activate()
         program.keys("alt+e")
-        wait_until(lambda: ink(program, "LstBoxUnsortiert", scale=1.5) > 0, "a draw at 144 dpi")
+        wait_until(lambda: ink(program, "LstBoxUnsortiert", scale=scale) > 0,
+                   f"a draw at {dpi} dpi")
 
 
 def activate_box(title):

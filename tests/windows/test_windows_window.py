@@ -5,20 +5,11 @@ import os
 import time
 
 from wine import YARDSTICK, Prefix
+from windowsscreen import centred
 from kivrel import Screenshot, check, run, wait_until, xdotool
 from layout import CAPTION, CLIENT
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
-
-
-def centred(frame, monitor, work_area):
-    """Where the frame's top-left corner belongs: centred on the monitor's whole screen, moved
-    into the work area as far as it fits there."""
-    def one_way(axis):
-        start = monitor[axis] + (monitor[axis + 2] - frame[axis + 2]) // 2
-        start = min(start, work_area[axis] + work_area[axis + 2] - frame[axis + 2])
-        return max(start, work_area[axis])
-    return one_way(0), one_way(1)
 
 
 def drag_corner(program):
@@ -42,7 +33,17 @@ def test_opens_with_its_caption_and_size_its_frame_centred():
         expected = centred(window["frame"], window["monitor"], window["work_area"])
         check(tuple(window["frame"][:2]) == expected,
               f"frame {window['frame']}, centred at {expected} on {window['monitor']}")
+        # The title bar's and the taskbar's icon, as Wine hands the window's icons to X.
+        check({(16, 16), (32, 32)} <= set(program.icon_sizes()), f"icons {program.icon_sizes()}")
         Screenshot(os.path.join(SHOTS, "windows_window.png"))
+
+
+def test_the_program_file_carries_its_icon_and_version():
+    with Prefix() as prefix:
+        expected = {"ProductName": "Kivrel", "ProductVersion": "1.0", "FileVersion": "1.0",
+                    "FileDescription": "Demonstrationsprogramm zum Kivrel-Sortieralgorithmus",
+                    "MAINICON": True}
+        check(prefix.program_file() == expected, f"the program file has {prefix.program_file()}")
 
 
 def test_the_border_has_no_sizing_edge_and_a_drag_does_not_resize():

@@ -1,5 +1,5 @@
 """What the Windows tests read from the screen: the lines of the lists and the buttons' state, in
-the main window's client area at a scale."""
+the main window's client area at a scale, and where a window's frame belongs."""
 
 from kivrel import Screenshot
 from layout import CONTROLS
@@ -27,3 +27,13 @@ def click(program, name):
     """Clicks the middle of a control of the main window."""
     x, y, width, height = CONTROLS[name]
     program.click(x + width // 2, y + height // 2)
+
+
+def centred(frame, monitor, work_area):
+    """Where the frame's top-left corner belongs: centred on the monitor's whole screen, moved
+    into the work area as far as it fits there."""
+    def one_way(axis):
+        start = monitor[axis] + (monitor[axis + 2] - frame[axis + 2]) // 2
+        start = min(start, work_area[axis] + work_area[axis + 2] - frame[axis + 2])
+        return max(start, work_area[axis])
+    return one_way(0), one_way(1)

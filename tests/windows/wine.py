@@ -123,6 +123,11 @@ class Prefix:
         """The texts of a window's controls (a message box's text and buttons, for one)."""
         return self.wine(PROBE, title, "texts").stdout.splitlines()
 
+    def program_file(self, path=PROGRAM):
+        """A program file's version strings and whether it carries the icon MAINICON."""
+        windows_path = "Z:" + os.path.abspath(path).replace("/", "\\")
+        return json.loads(self.wine(PROBE, "-file", windows_path).stdout)
+
     def clipboard(self):
         """The Windows clipboard's text, as UTF-8 bytes; None while it holds none."""
         result = self.wine(PROBE, "-clipboard", check=False, text=False)

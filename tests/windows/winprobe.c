@@ -9,6 +9,8 @@
  *   winprobe TITLE wm_close         posts WM_CLOSE, as taskkill does without /F
  *   winprobe TITLE texts            the texts of the window's controls, one a line, in UTF-8
  *   winprobe -clipboard             the clipboard's text, in UTF-8, byte for byte
+ *   winprobe -file PROGRAM          one line of JSON: the program file's version resource (its
+ *                                   German strings), and whether it carries the icon MAINICON
  *
  * Exit status 2 when no visible top-level window has that title. */
 #define WIN32_LEAN_AND_MEAN
@@ -20,9 +22,10 @@
 #include <wchar.h>
 #include <windows.h>
 
-static void print_rect(const char *name, RECT r)
+static void print_rect(const char* name, RECT r)
 {
-    printf("\"%s\": [%ld, %ld, %ld, %ld], ", name, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    printf(
+        "\"%s\": [%ld, %ld, %ld, %ld], ", name, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 /* The density that the user set for the screen. */
@@ -70,8 +73,14 @@ static int describe(HWND window)
     return 0;
 }
 
-static const struct { const char *name; WPARAM command; } commands[] = {
-    { "maximize", SC_MAXIMIZE }, { "minimize", SC_MINIMIZE }, { "restore", SC_RESTORE },
+static const struct
+{
+    const char* name;
+    WPARAM command;
+} commands[] = {
+    { "maximize", SC_MAXIMIZE },
+    { "minimize", SC_MINIMIZE },
+    { "restore", SC_RESTORE },
     { "close", SC_CLOSE },
 };
 
@@ -91,11 +100,11 @@ static int print_clipboard(void)
     if (!OpenClipboard(NULL))
         return 1;
     HANDLE data = GetClipboardData(CF_UNICODETEXT);
-    const wchar_t *text = data ? GlobalLock(data) : NULL;
+    const wchar_t* text = data ? GlobalLock(data) : NULL;
     int status = 3;
     if (text) {
         const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, NULL, 0, NULL, NULL);
-        char *utf8 = malloc(size);
+        char* utf8 = malloc(size);
         WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, size, NULL, NULL);
         /* Binary: the C run-time would write each line feed as a carriage return and one. */
         _setmode(_fileno(stdout), _O_BINARY);
@@ -108,17 +117,55 @@ static int print_clipboard(void)
     return status;
 }
 
-int wmain(int argc, wchar_t **argv)
+static void print_version_string(const void* info, const wchar_t* name)
+{
+    wchar_t path[64];
+    swprintf(path, 64, L"\\StringFileInfo\\040704B0\\%ls", name);
+    const wchar_t* value = NULL;
+    UINT length = 0;
+    char utf8[512] = "";
+    if (VerQueryValueW(info, path, (void**)&value, &length) && length > 0)
+        WideCharToMultiByte(CP_UTF8, 0, value, -1, utf8, sizeof utf8, NULL, NULL);
+    printf("\"%ls\": \"%s\", ", name, utf8);
+}
+
+static int print_file(const wchar_t* program)
+{
+    const DWORD size = GetFileVersionInfoSizeW(program, NULL);
+    void* info = size ? malloc(size) : NULL;
+    if (!info || !GetFileVersionInfoW(program, 0, size, info)) {
+        free(info);
+        return 3;
+    }
+    printf("{");
+    static const wchar_t* const names[]
+        = { L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription" };
+    for (size_t i = 0; i < sizeof names / sizeof *names; ++i)
+        print_version_string(info, names[i]);
+    free(info);
+    HMODULE module = LoadLibraryExW(program, NULL, LOAD_LIBRARY_AS_DATAFILE);
+    const BOOL icon = module && FindResourceW(module, L"MAINICON", (LPCWSTR)RT_GROUP_ICON);
+    if (module)
+        FreeLibrary(module);
+    printf("\"MAINICON\": %s}\n", icon ? "true" : "false");
+    return 0;
+}
+
+int wmain(int argc, wchar_t** argv)
 {
     /* Per-monitor aware, as Qt makes the program: both then see the screen's own pixels. */
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (argc < 2 || argc > 3) {
-        fprintf(stderr, "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close]\n"
-                        "       winprobe -clipboard\n");
+        fprintf(stderr,
+            "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close]\n"
+            "       winprobe -clipboard\n"
+            "       winprobe -file PROGRAM\n");
         return 1;
     }
     if (argc == 2 && wcscmp(argv[1], L"-clipboard") == 0)
         return print_clipboard();
+    if (argc == 3 && wcscmp(argv[1], L"-file") == 0)
+        return print_file(argv[2]);
     HWND window = FindWindowW(NULL, argv[1]);
     if (!window || !IsWindowVisible(window))
         return 2;
