@@ -15,6 +15,12 @@ private one), and measures for each run:
            /proc/PID/smaps_rollup), read at the same moment.
 The window is told apart from the others by its title and its _NET_WM_PID.
 
+With --wine the two are Windows programs (kivrel.exe and kivrel-bare.exe of the Windows build),
+started by `wine` in a prefix booted for the session (tests/windows/wine.py) whose Wine server
+runs throughout, as a Windows session's system does. Wine starts the program in a process of its
+own, not the one spawned: the window is then told by its title alone, and its _NET_WM_PID names
+the process measured and ended.
+
 Nothing here judges the figures: it reports medians and the ratio kivrel/bare. --check (for the
 smoke test) only insists that every run was measured and that the measurements are consistent.
 """
@@ -81,6 +87,7 @@ class Tracked:
     def __init__(self, window):
         self.window = window
         self.ours = False
+        self.pid = None  # the process that owns the window, once it is known to be ours
         self.mapped = None
         self.coverage = None
         self.damage_events = 0
@@ -136,15 +143,18 @@ class Watcher:
             self.display.next_event()
 
     def identify(self, window, pid):
+        """The process id of the window's owner if it is the program's window, else None; a pid
+        of None takes the window of any process."""
         try:
             owner = window.get_full_property(self.net_wm_pid, Xatom.CARDINAL)
             name = window.get_full_property(self.net_wm_name, self.utf8)
         except XError:
-            return False
-        if not owner or not owner.value or owner.value[0] != pid or not name:
-            return False
+            return None
+        if not owner or not owner.value or (pid is not None and owner.value[0] != pid) or not name:
+            return None
         value = name.value
-        return (value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)) == TITLE
+        title = value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+        return owner.value[0] if title == TITLE else None
 
     def read_back(self, window, width, height):
         """The window's pixels now, as 32-bit BGRX."""
@@ -203,7 +213,8 @@ class Watcher:
             tracked = self.windows.get(event.window.id)
             if tracked and tracked.mapped is None:
                 tracked.mapped = now
-                tracked.ours = self.identify(tracked.window, pid)
+                tracked.pid = self.identify(tracked.window, pid)
+                tracked.ours = tracked.pid is not None
                 self.log(t0, now, f"map 0x{event.window.id:x} ours={tracked.ours}")
             return None
         if event.type == self.damage_notify:
@@ -224,7 +235,7 @@ class Watcher:
         if state != X.IsUnmapped:
             # Usually the window manager's frame; the program's own window has its title and
             # process id before it asks to be mapped, so it would be known by now.
-            if self.identify(window, pid):
+            if self.identify(window, pid) is not None:
                 raise RunFailed("the window was mapped before the harness watched it", retry=True)
             return None
         self.windows[window.id] = Tracked(window)
@@ -258,7 +269,7 @@ class Watcher:
                           f" of {geometry.width}x{geometry.height} covered={cov.covered}")
         if not (measuring and tracked.ours and tracked.mapped is not None and cov.complete()):
             return None
-        cpu = cpu_ms(pid)
+        cpu = cpu_ms(tracked.pid)
         # Read back, to be sure that the change was the program's drawing: a copy of a move that
         # was not recognised as one shows what was beneath the window instead.
         pixels = self.read_back(tracked.window, geometry.width, geometry.height)
@@ -317,7 +328,15 @@ def memory_of(pid):
     return fields
 
 
-def end(process):
+def end(process, owner=None):
+    """Ends the program: the process that owns its window, where that is not the one spawned,
+    and then the one spawned."""
+    if owner is not None and owner != process.pid:
+        try:
+            os.kill(owner, signal.SIGTERM)
+            process.wait(timeout=5)
+        except (OSError, subprocess.TimeoutExpired):
+            pass
     if process.poll() is None:
         process.send_signal(signal.SIGTERM)
         try:
@@ -336,11 +355,14 @@ def run_once(watcher, command, env, args):
                                        stdout=subprocess.DEVNULL, stderr=errors)
         except OSError as error:
             raise RunFailed(f"cannot start {command[0]}: {error}") from error
+        owner = None
         try:
-            frame = watcher.wait_for_frame(process.pid, t0, args.timeout, process)
-            watcher.follow(process.pid, t0, args.settle)
+            spawned = None if args.wine else process.pid
+            frame = watcher.wait_for_frame(spawned, t0, args.timeout, process)
+            owner = frame.tracked.pid
+            watcher.follow(spawned, t0, args.settle)
             try:
-                memory = memory_of(process.pid)
+                memory = memory_of(owner)
             except OSError as error:
                 raise RunFailed(f"no memory figures: {error}") from error
             if process.poll() is not None:
@@ -358,7 +380,7 @@ def run_once(watcher, command, env, args):
                 "dirty_kb": memory.get("Private_Dirty"),
             }
         finally:
-            end(process)
+            end(process, owner)
             if args.trace:
                 errors.seek(0)
                 text = errors.read().decode("utf-8", "replace").strip()
@@ -428,6 +450,8 @@ def main():
                         help="run the programs without a session bus of their own")
     parser.add_argument("--json", metavar="FILE", help="write every measurement to FILE")
     parser.add_argument("--trace", action="store_true", help="print the events of every run")
+    parser.add_argument("--wine", action="store_true",
+                        help="run Windows programs (--kivrel and --bare name .exe files) under Wine")
     args = parser.parse_args()
     if "DISPLAY" not in os.environ:
         sys.exit("startup.py: no DISPLAY; run it as bench/run, or under tests/e2e/xsession")
@@ -437,15 +461,37 @@ def main():
 
     runtime_dir = tempfile.mkdtemp(prefix="kivrel-bench-")
     bus, bus_pid = start_session_bus() if args.session_bus else (None, None)
+    wine = start_wine(runtime_dir) if args.wine else None
     try:
-        return measure(args, runtime_dir, bus)
+        return measure(args, runtime_dir, bus, wine)
     finally:
+        if wine:
+            subprocess.run(["wineserver", "-k"], env=wine, stderr=subprocess.DEVNULL)
+            subprocess.run(["wineserver", "-w"], env=wine, stderr=subprocess.DEVNULL)
         if bus_pid:
             os.kill(bus_pid, signal.SIGTERM)
         shutil.rmtree(runtime_dir, ignore_errors=True)
 
 
-def measure(args, runtime_dir, bus):
+def start_wine(runtime_dir):
+    """Boots a prefix for the session and keeps its Wine server running until the session ends;
+    returns the variables that run a program in it."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                    "windows"))
+    import wine
+    prefix = os.path.join(runtime_dir, "wine")
+    wine.boot(prefix)
+    variables = {**wine.WINE_ENVIRONMENT, "WINEPREFIX": prefix}
+    server = {**os.environ, **variables}
+    subprocess.run(["wineserver", "-p"], env=server, check=True)
+    # The session's own processes (the desktop, the services) start with the first program;
+    # started here, they are running before the first run as on a Windows desktop.
+    subprocess.run(["wine", "cmd", "/c", "exit"], env=server, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return variables
+
+
+def measure(args, runtime_dir, bus, wine=None):
     # Copies, under their own names, so that a rebuild while it runs changes nothing measured.
     copies = os.path.join(runtime_dir, "bin")
     os.mkdir(copies)
@@ -456,8 +502,8 @@ def measure(args, runtime_dir, bus):
         # Pages of a file not yet written back count as the process's private dirty memory.
         with open(copy, "rb") as written:
             os.fsync(written.fileno())
-        programs[name] = [copy] + extra
-    env = environment(runtime_dir, bus)
+        programs[name] = (["wine"] if wine else []) + [copy] + extra
+    env = {**environment(runtime_dir, bus), **(wine or {})}
     watcher = Watcher(trace=args.trace)
     results = {name: [] for name in programs}
     failures = []

@@ -181,12 +181,10 @@ void TestLayout::windowSettings()
     QCOMPARE(form->windowTitle(), u"Kivrel (V1.0)"_s);
     QCOMPARE(form->BorderStyle(), TForm::bsSingle);
     QCOMPARE(form->Position(), TForm::poScreenCenter);
-    // Not resizable by dragging: no size step that a drag could reach, and no smaller size.
+    // Not resizable by dragging: no smaller size. The rest is what the window system is told (on
+    // X11 the size steps of tst_fixedborder), checked on the real window with its maximise box
+    // (tests/e2e/test_window.py, tests/windows/test_windows_window.py).
     QCOMPARE(form->minimumSize(), form->size());
-    QCOMPARE(form->baseSize(), form->size());
-    QVERIFY(form->sizeIncrement().width() > 10000 && form->sizeIncrement().height() > 10000);
-    // That it can be maximised all the same is a matter of what the window manager is told,
-    // checked on the real window (tests/e2e/test_window.py).
     // The plain classic look.
     auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
     QVERIFY(style);

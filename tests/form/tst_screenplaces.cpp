@@ -1,10 +1,8 @@
 #include "formfixture.h"
+#include "nativewindow.h"
 
 #include <platform/widgets/tpanel.h>
 #include <QAccessible>
-#include <QBackingStore>
-#include <qpa/qplatformbackingstore.h>
-#include <qpa/qplatformwindow.h>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -26,19 +24,12 @@ QScreen* screenNamed(const QString& name)
     return found == screens.end() ? nullptr : *found;
 }
 
-// Where the window system shows the window, in the screen's pixels.
-QRect nativeGeometry(const QWidget& window)
-{
-    return window.windowHandle()->handle()->geometry();
-}
-
 // Moves a shown window to a place in the screen's pixels, as a window manager does, and waits
 // until Qt has taken it up: Qt keeps a rounded copy of the place in its own pixels, scaled about
 // the screen's corner.
 bool placeNatively(QWidget& window, QPoint topLeft)
 {
-    QPlatformWindow* native = window.windowHandle()->handle();
-    native->setGeometry(QRect(topLeft, native->geometry().size()));
+    moveNatively(window, topLeft);
     const QPoint corner = window.screen()->geometry().topLeft();
     const QPointF inQtPixels = QPointF(topLeft - corner) / window.devicePixelRatio();
     const QPoint expected = corner + inQtPixels.toPoint();
@@ -86,8 +77,7 @@ private:
 // The rectangle on the screen that the marker colour covers in the window, or a null one.
 QRect markedOnScreen(const QWidget& window)
 {
-    const QImage shown
-        = window.backingStore()->handle()->toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = shownImage(window).convertToFormat(QImage::Format_ARGB32);
     QRect marked;
     for (int y = 0; y < shown.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));

@@ -94,7 +94,6 @@ private slots:
     void messageKeepsTheSizeOfItsText();
     void messageButtonKeepsItsWidthInTheMiddle_data();
     void messageButtonKeepsItsWidthInTheMiddle();
-    void fixedBorderLetsTheWindowMaximise();
 
 private:
     void press(const QString& keys);
@@ -631,29 +630,6 @@ void TestForms::messageButtonKeepsItsWidthInTheMiddle()
     QVERIFY2(qAbs(ok->geometry().center().x() - box.rect().center().x()) <= 1,
         qPrintable(
             u"OK from %1 to %2 in %3"_s.arg(ok->x()).arg(ok->geometry().right()).arg(box.width())));
-}
-
-// No drag can resize a single border, by a size step beyond any screen; while the window is
-// maximised the step is dropped, so that no window manager keeps the window at its size, and on
-// restore the window takes its own size back, step and all.
-void TestForms::fixedBorderLetsTheWindowMaximise()
-{
-    SmallForm single;
-    single.setBorderStyle(TForm::bsSingle);
-    single.AfterConstruction();
-    const QSize size = single.size();
-    single.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&single));
-    QCOMPARE(single.minimumSize(), size);
-    QVERIFY(single.sizeIncrement().width() > 10000 && single.sizeIncrement().height() > 10000);
-
-    single.showMaximized();
-    QTRY_VERIFY(single.windowState() & Qt::WindowMaximized);
-    QTRY_COMPARE(single.sizeIncrement(), QSize(0, 0));
-
-    single.showNormal();
-    QTRY_COMPARE(single.size(), size);
-    QTRY_VERIFY(single.sizeIncrement().width() > 10000 && single.sizeIncrement().height() > 10000);
 }
 
 KIVREL_TEST_MAIN(TestForms)

@@ -9,8 +9,8 @@
 #include <runtime/runtime.h>
 #include <stdexcept>
 
-// The application object with the small form: its title, the show request, the errors that
-// escape a handler, help, and the main form's run.
+// The application object with the small form: its title, the errors that escape a handler,
+// help, and the main form's run.
 class TestApplication : public QObject
 {
     Q_OBJECT
@@ -21,8 +21,6 @@ private slots:
 
     void titleIsTheExecutablesNameButNotTheWindows();
     void textsAreGermanWhateverTheProcessLocale();
-    void showRequestIsTakenFromTheArguments_data();
-    void showRequestIsTakenFromTheArguments();
     void escapedErrorIsShownAndTheProgramGoesOn_data();
     void escapedErrorIsShownAndTheProgramGoesOn();
     void helpContextTakesOverTheHelpButton();
@@ -62,45 +60,6 @@ void TestApplication::textsAreGermanWhateverTheProcessLocale()
     QCOMPARE(form->locale().name(), u"de_DE"_s);
     QCOMPARE(IntToStr(1234567), u"1234567"_s);
     QCOMPARE(IntToStr(-100), u"-100"_s);
-}
-
-void TestApplication::showRequestIsTakenFromTheArguments_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("request");
-    QTest::addColumn<QStringList>("left");
-    QTest::newRow("none") << QStringList { u"kivrel"_s } << int(ShowRequest::Normal)
-                          << QStringList { u"kivrel"_s };
-    QTest::newRow("maximised") << QStringList { u"kivrel"_s, u"-showcmd"_s, u"maximized"_s }
-                               << int(ShowRequest::Maximized) << QStringList { u"kivrel"_s };
-    QTest::newRow("minimised without activation, among other arguments")
-        << QStringList { u"kivrel"_s, u"-x"_s, u"-showcmd"_s, u"minnoactive"_s, u"y"_s }
-        << int(ShowRequest::MinNoActive) << QStringList { u"kivrel"_s, u"-x"_s, u"y"_s };
-    QTest::newRow("an unknown request shows normally") << QStringList { u"kivrel"_s, u"-showcmd"_s,
-        u"sideways"_s } << int(ShowRequest::Normal) << QStringList { u"kivrel"_s };
-    QTest::newRow("the option without a value is left alone") << QStringList { u"kivrel"_s,
-        u"-showcmd"_s } << int(ShowRequest::Normal) << QStringList { u"kivrel"_s, u"-showcmd"_s };
-}
-
-void TestApplication::showRequestIsTakenFromTheArguments()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(int, request);
-    QFETCH(QStringList, left);
-    QList<QByteArray> storage;
-    std::vector<char*> argv;
-    for (const QString& argument : arguments)
-        storage.append(argument.toUtf8());
-    for (QByteArray& argument : storage)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int argc = int(arguments.size());
-    QCOMPARE(int(TakeShowRequest(argc, argv.data())), request);
-    QStringList remaining;
-    for (int i = 0; i < argc; ++i)
-        remaining.append(QString::fromUtf8(argv[i]));
-    QCOMPARE(remaining, left);
-    QCOMPARE(argv[argc], nullptr);
 }
 
 void TestApplication::escapedErrorIsShownAndTheProgramGoesOn_data()

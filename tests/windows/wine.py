@@ -2,7 +2,9 @@
 
 A 64-bit prefix is booted once into a template (`python3 wine.py boot DIR`, the ctest fixture
 windows_prefix), with Arial mapped to Liberation Sans, which has its metrics; each test copies
-it (Prefix), so that no run sees what another left in the registry. Wine's windows are X
+it (Prefix), so that no run sees what another left in the registry. `python3 wine.py run DIR
+PROGRAM ARGS...` runs one program so, to its end, and passes its exit status on: the Windows
+build's emulator, which runs its test suites. Wine's windows are X
 windows under the X session's window manager (tests/e2e/xsession): kivrel.Program reads and
 drives them as on Linux, and winprobe.exe reads a window as Windows itself has it.
 
@@ -65,17 +67,17 @@ class Prefix:
     with-block. The system's files are shared with the template (hard links), the registry is the
     copy's own: Wine writes the registry anew, never the system's files."""
 
-    def __init__(self, dpi=96):
-        if not os.path.exists(os.path.join(TEMPLATE, COMPLETE)):
-            raise AssertionError(f"no booted Wine prefix in {TEMPLATE!r} (see wine.py boot)")
+    def __init__(self, dpi=96, template=TEMPLATE):
+        if not os.path.exists(os.path.join(template, COMPLETE)):
+            raise AssertionError(f"no booted Wine prefix in {template!r} (see wine.py boot)")
         self.path = tempfile.mkdtemp(prefix="kivrel-wine-")
         os.rmdir(self.path)
-        subprocess.run(["cp", "-al", TEMPLATE, self.path], check=True)
+        subprocess.run(["cp", "-al", template, self.path], check=True)
         for name in os.listdir(self.path):
             if name.endswith(".reg"):
                 copy = os.path.join(self.path, name)
                 os.unlink(copy)
-                shutil.copy2(os.path.join(TEMPLATE, name), copy)
+                shutil.copy2(os.path.join(template, name), copy)
         self.environment = {**os.environ, **WINE_ENVIRONMENT, "WINEPREFIX": self.path}
         if dpi != 96:
             self.set_dpi(dpi)
@@ -157,7 +159,19 @@ class Prefix:
         self.close()
 
 
+def run_to_the_end(template, program, *args):
+    """Runs a Windows console program in a copy of the template and returns its exit status."""
+    with Prefix(template=template) as prefix:
+        # Wine gives a console program no console window, and without one Qt sends its messages,
+        # and QtTest its results, to the debugger instead of to stderr and stdout.
+        environment = {**prefix.environment, "WINEQT_FORCE_STDERR_LOGGING": "1"}
+        return subprocess.run(["wine", program, *args], env=environment).returncode
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[1] != "boot":
-        sys.exit("usage: wine.py boot TEMPLATE")
-    boot(sys.argv[2])
+    if len(sys.argv) == 3 and sys.argv[1] == "boot":
+        boot(sys.argv[2])
+    elif len(sys.argv) >= 4 and sys.argv[1] == "run":
+        sys.exit(run_to_the_end(*sys.argv[2:]))
+    else:
+        sys.exit("usage: wine.py boot TEMPLATE | wine.py run TEMPLATE PROGRAM [ARGS...]")
