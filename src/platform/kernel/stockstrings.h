@@ -14,5 +14,6 @@ inline const QString OutOfMemory = u"Zu wenig Arbeitsspeicher"_s;
 inline const QString UnknownError = u"Unbekannter Fehler"_s;
 inline const QString NoDisplay
     = u"Das Programm kann kein Fenster öffnen: Es ist keine grafische Anzeige erreichbar."_s;
+inline const QString NoWindow = u"Das Programm kann sein Fenster nicht öffnen."_s;
 
 } // namespace StockStrings

@@ -4,30 +4,20 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <platform/desktop/processsetup.h>
+#include <platform/desktop/startmessages.h>
 #include <platform/kernel/stockstrings.h>
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Qt ends the process with an abort when it cannot reach a display, after a page of detail. Its
-// messages wait until the start has succeeded; a failure says one sentence and ends cleanly.
-QStringList& startMessages()
+// Qt ends the process with an abort when it cannot reach a display, after a page of detail: the
+// start says one sentence instead.
+void sayNoDisplay()
 {
-    static QStringList messages;
-    return messages;
-}
-
-void holdStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(StockStrings::NoDisplay));
-        std::_Exit(EXIT_FAILURE);
-    }
-    startMessages().append(message);
+    std::fprintf(stderr, "%s\n", qPrintable(StockStrings::NoDisplay));
 }
 
 // The user's session bus where systemd sessions keep it, found as D-Bus itself finds it: a socket
@@ -56,7 +46,7 @@ int& SetUpProcessForQt(int& argc)
     // There is no text input, so no input method to load, unless the user has chosen one.
     if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
         qputenv("QT_IM_MODULE", "none");
-    qInstallMessageHandler(holdStartMessage);
+    HoldStartMessages(sayNoDisplay);
     // Outside a desktop session Qt's D-Bus would launch a bus of its own and write its address
     // under the home folder; a program that keeps nothing must not. The user's own bus, where
     // screen readers find programs, is joined all the same.
@@ -66,12 +56,4 @@ int& SetUpProcessForQt(int& argc)
     }
     ChoosePlatform();
     return argc;
-}
-
-void ReleaseStartMessages()
-{
-    qInstallMessageHandler(nullptr);
-    for (const QString& message : std::as_const(startMessages()))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    startMessages().clear();
 }

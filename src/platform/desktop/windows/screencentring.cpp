@@ -1,0 +1,71 @@
+#include "screencentring.h"
+
+#include "win32.h"
+
+#include <platform/desktop/centreonscreen.h>
+#include <QEvent>
+#include <qpa/qwindowsysteminterface.h>
+#include <QRect>
+#include <QWidget>
+#include <rules/centredtopleft.h>
+
+namespace {
+
+QRect toQRect(const RECT& rect)
+{
+    return { QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1) };
+}
+
+// The monitor that a window opens on: its owner's for a window that belongs to another (a message
+// to its form), else the primary one.
+HMONITOR monitorFor(QWidget& window)
+{
+    if (QWidget* owner = window.parentWidget())
+        return MonitorFromWindow(NativeWindow(*owner->window()), MONITOR_DEFAULTTOPRIMARY);
+    return MonitorFromPoint(POINT { 0, 0 }, MONITOR_DEFAULTTOPRIMARY);
+}
+
+} // namespace
+
+void CentreOnScreen(QWidget& window)
+{
+    new ScreenCentring(window);
+}
+
+ScreenCentring::ScreenCentring(QWidget& window)
+    : QObject(&window)
+    , window(window)
+{
+    window.installEventFilter(this);
+}
+
+// The show event comes before the window is shown, with its border fixed: Windows knows the frame
+// by then. A window shown maximised or minimised keeps the place as the one it restores to.
+bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window && event->type() == QEvent::Show) {
+        window.removeEventFilter(this);
+        centre();
+        deleteLater();
+    }
+    return false;
+}
+
+// In the screen's own pixels throughout: the frame, the monitor and the work area as Windows has
+// them, whatever Qt's scale. The window is hidden still: the place is where it shows, and where
+// it restores to from a maximised or minimised start.
+void ScreenCentring::centre()
+{
+    const HWND native = NativeWindow(window);
+    RECT frame {};
+    GetWindowRect(native, &frame);
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(monitorFor(window), &monitor);
+    const QPoint topLeft = CentredTopLeft(
+        toQRect(monitor.rcMonitor), toQRect(monitor.rcWork), toQRect(frame).size());
+    SetWindowPos(native, nullptr, topLeft.x(), topLeft.y(), 0, 0,
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Qt takes the new place before it shows the window, which would otherwise put it back.
+    QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,72 @@
+"""The main window of kivrel.exe as Windows has it, under Wine: its caption and client size, its
+frame centred on the screen, a border without a sizing edge whose maximise box still works."""
+
+import os
+import time
+
+from wine import Prefix
+from kivrel import Screenshot, check, run, wait_until, xdotool
+from layout import CAPTION, CLIENT
+
+SHOTS = os.environ.get("KIVREL_SHOTS", ".")
+
+
+def centred(frame, monitor, work_area):
+    """Where the frame's top-left corner belongs: centred on the monitor's whole screen, moved
+    into the work area as far as it fits there."""
+    def one_way(axis):
+        start = monitor[axis] + (monitor[axis + 2] - frame[axis + 2]) // 2
+        start = min(start, work_area[axis] + work_area[axis + 2] - frame[axis + 2])
+        return max(start, work_area[axis])
+    return one_way(0), one_way(1)
+
+
+def test_opens_with_its_caption_and_size_its_frame_centred():
+    with Prefix() as prefix, prefix.run() as program:
+        window = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
+        check(tuple(window["client"][2:]) == CLIENT, f"client area {window['client']}")
+        check(program.client_geometry()[2:] == CLIENT, f"X window {program.client_geometry()}")
+        check(program.title() == CAPTION, f"caption {program.title()!r}")
+        expected = centred(window["frame"], window["monitor"], window["work_area"])
+        check(tuple(window["frame"][:2]) == expected,
+              f"frame {window['frame']}, centred at {expected} on {window['monitor']}")
+        Screenshot(os.path.join(SHOTS, "windows_window.png"))
+
+
+def test_the_border_has_no_sizing_edge_and_a_drag_does_not_resize():
+    with Prefix() as prefix, prefix.run() as program:
+        window = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
+        check(not window["thick_frame"], "a thick frame, which a drag resizes")
+        check(window["maximize_box"] and window["minimize_box"], f"boxes {window}")
+        program.activate()
+        x, y, width, height = program.frame_geometry()
+        xdotool("mousemove", "--sync", x + width - 2, y + height - 2)
+        xdotool("mousedown", "1")
+        xdotool("mousemove", "--sync", x + width + 120, y + height + 90)
+        xdotool("mousemove", "--sync", x + width + 150, y + height + 120)
+        xdotool("mouseup", "1")
+        time.sleep(0.5)
+        check(tuple(prefix.probe(CAPTION)["client"][2:]) == CLIENT,
+              f"a corner drag resized the window to {prefix.probe(CAPTION)['client']}")
+
+
+def test_the_maximise_box_fills_the_work_area_and_restore_gives_the_place_back():
+    with Prefix() as prefix, prefix.run():
+        before = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
+        prefix.probe(CAPTION, "maximize")
+        maximised = wait_until(lambda: (w := prefix.probe(CAPTION)) and w["maximized"] and w,
+                               "the window to maximise")
+        # A maximised window's border lies beyond the work area; its client area fills the rest.
+        client, area = maximised["client"], maximised["work_area"]
+        check(client[0] == area[0] and client[2] == area[2]
+              and client[1] + client[3] == area[1] + area[3],
+              f"maximised client area {client} in the work area {area}")
+        prefix.probe(CAPTION, "restore")
+        restored = wait_until(lambda: (w := prefix.probe(CAPTION)) and not w["maximized"] and w,
+                              "the window to restore")
+        check(restored["frame"] == before["frame"],
+              f"restored to {restored['frame']}, not {before['frame']}")
+
+
+if __name__ == "__main__":
+    run()

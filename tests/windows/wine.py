@@ -1,0 +1,132 @@
+"""Runs Windows programs under Wine for the tests, each run in a Wine prefix of its own.
+
+A 64-bit prefix is booted once into a template (`python3 wine.py boot DIR`, the ctest fixture
+windows_prefix), with Arial mapped to Liberation Sans, which has its metrics; each test copies
+it (Prefix), so that no run sees what another left in the registry. Wine's windows are X
+windows under the X session's window manager (tests/e2e/xsession): kivrel.Program reads and
+drives them as on Linux, and winprobe.exe reads a window as Windows itself has it.
+
+The environment that the ctest targets set:
+  KIVREL_WINE_TEMPLATE      the booted template prefix
+  KIVREL_WINDOWS_PROGRAM    kivrel.exe
+  KIVREL_WINDOWS_YARDSTICK  kivrel-bare.exe, the same window on plain Qt, built the same way
+  KIVREL_WINPROBE           winprobe.exe (winprobe.c)
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from kivrel import Program  # noqa: E402
+
+TEMPLATE = os.environ.get("KIVREL_WINE_TEMPLATE", "")
+PROGRAM = os.environ.get("KIVREL_WINDOWS_PROGRAM", "build-windows/bin/kivrel.exe")
+YARDSTICK = os.environ.get("KIVREL_WINDOWS_YARDSTICK", "build-windows/bin/kivrel-bare.exe")
+PROBE = os.environ.get("KIVREL_WINPROBE", "")
+
+# 64-bit Windows; Mono and Gecko are not offered; Wine's own messages stay out of the tests'.
+WINE_ENVIRONMENT = {"WINEARCH": "win64", "WINEDLLOVERRIDES": "mscoree,mshtml=", "WINEDEBUG": "-all"}
+
+# Marks a template that has booted to the end, with the Wine that booted it.
+COMPLETE = "kivrel-template"
+
+
+def wine_version():
+    return subprocess.run(["wine", "--version"], capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
+def boot(template):
+    """Boots a prefix into the template folder unless one of this Wine's is there already."""
+    marker = os.path.join(template, COMPLETE)
+    if os.path.exists(marker) and open(marker).read() == wine_version():
+        return
+    shutil.rmtree(template, ignore_errors=True)
+    environment = {**os.environ, **WINE_ENVIRONMENT, "WINEPREFIX": template}
+    environment.pop("DISPLAY", None)
+    subprocess.run(["wineboot", "-i"], env=environment, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    # Before the first program measures a font: Wine keeps what it found.
+    subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Arial",
+                    "/d", "Liberation Sans", "/f"], env=environment, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-w"], env=environment, check=True)
+    with open(marker, "w") as out:
+        out.write(wine_version())
+
+
+class Prefix:
+    """A copy of the template for one test, removed with its Wine server at the end of the
+    with-block. The system's files are shared with the template (hard links), the registry is the
+    copy's own: Wine writes the registry anew, never the system's files."""
+
+    def __init__(self, dpi=96):
+        if not os.path.exists(os.path.join(TEMPLATE, COMPLETE)):
+            raise AssertionError(f"no booted Wine prefix in {TEMPLATE!r} (see wine.py boot)")
+        self.path = tempfile.mkdtemp(prefix="kivrel-wine-")
+        os.rmdir(self.path)
+        subprocess.run(["cp", "-al", TEMPLATE, self.path], check=True)
+        for name in os.listdir(self.path):
+            if name.endswith(".reg"):
+                copy = os.path.join(self.path, name)
+                os.unlink(copy)
+                shutil.copy2(os.path.join(TEMPLATE, name), copy)
+        self.environment = {**os.environ, **WINE_ENVIRONMENT, "WINEPREFIX": self.path}
+        if dpi != 96:
+            self.set_dpi(dpi)
+
+    def set_dpi(self, dpi):
+        """The screen's density as Windows users set it, which Wine takes from the registry."""
+        self.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
+                  "REG_DWORD", "/d", str(dpi), "/f")
+
+    def wine(self, *args, check=True):
+        """Runs a Windows command (a Wine program, or a .exe by its Unix path) to its end."""
+        return subprocess.run(["wine", *args], env=self.environment, check=check,
+                              capture_output=True, text=True)
+
+    def probe(self, title, command=None):
+        """The window with this title as Windows has it (see winprobe.c), or None while there is
+        none; with a command, posts that system command to it instead."""
+        result = self.wine(PROBE, title, *([command] if command else []), check=False)
+        if result.returncode == 2:
+            return None
+        if result.returncode != 0:
+            raise AssertionError(f"winprobe {title!r} {command or ''}: {result.stderr.strip()}")
+        return json.loads(result.stdout) if command is None else None
+
+    def run(self, *args, program=PROGRAM, start=None, environment=None):
+        """Starts a Windows program, as kivrel.Program does on Linux: directly, or with a show
+        state as `start /max` or `start /min` hands it over ("/max", "/min")."""
+        wrapper = ["wine"]
+        if start:
+            # start waits for the program and passes its exit status on.
+            wrapper += ["start", "/wait", start, "/unix"]
+        return Program(*args, program=program, wrapper=wrapper,
+                       env={**self.environment, **(environment or {})})
+
+    def end_session(self):
+        """Ends the Windows session as Windows does when the user logs off."""
+        return self.wine("wineboot", "--end-session", check=False)
+
+    def close(self):
+        subprocess.run(["wineserver", "-k"], env=self.environment, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "-w"], env=self.environment, stderr=subprocess.DEVNULL)
+        shutil.rmtree(self.path, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[1] != "boot":
+        sys.exit("usage: wine.py boot TEMPLATE")
+    boot(sys.argv[2])
