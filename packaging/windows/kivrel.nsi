@@ -3,10 +3,9 @@
 ; uninstaller with Windows; the uninstaller takes back exactly these, and nothing else.
 ;
 ; The build passes, with -D: VERSION (the project's), VERSION_QUAD (the same as four numbers, for
-; the version resource), PROGRAM (kivrel.exe), NOTICE (the notice page) and COPYRIGHT_NSH (the
-; publisher and copyright line, both made from packaging/copyright) and OUTFILE; where it has
-; them, ICON (the program's icon) and STAMP (a command that dates a Windows program by the source
-; date).
+; the version resource), PROGRAM (kivrel.exe), ICON (its icon), NOTICE (the notice page) and
+; COPYRIGHT_NSH (the publisher and copyright line, both made from packaging/copyright), OUTFILE,
+; and with a source date, STAMP (a command that dates a Windows program by it).
 
 Unicode true
 ManifestDPIAware true
@@ -37,10 +36,8 @@ OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Kivrel"
 RequestExecutionLevel admin
 
-!ifdef ICON
-  !define MUI_ICON "${ICON}"
-  !define MUI_UNICON "${ICON}"
-!endif
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_LICENSEPAGE_TEXT_TOP "Bitte lesen Sie den Hinweis zur Weitergabe."
 !insertmacro MUI_PAGE_LICENSE "${NOTICE}"

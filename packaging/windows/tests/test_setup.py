@@ -10,12 +10,12 @@ import shlex
 import subprocess
 import time
 
-from kivrel import Program, cases, check, run, wait_until, xdotool
+import wine
+from kivrel import Program, cases, check, run, xdotool
 from windowsprogram import version_info
-from wineprefix import Prefix
 
 SETUP = os.environ["KIVREL_SETUP"]
-PROGRAM = os.environ["KIVREL"]
+PROGRAM = wine.PROGRAM
 CHANGELOG = os.environ["KIVREL_CHANGELOG"]
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
 
@@ -29,6 +29,27 @@ SCRATCH = re.compile(r"^(users/[^/]+/(AppData/Local/)?Temp|windows/temp)(/|$)", 
 WINE_OWN_KEYS = {r"system.reg:Software\\Microsoft\\Windows NT\\CurrentVersion\\NetworkCards"}
 
 
+class Prefix(wine.Prefix):
+    """A fresh prefix, in which the Start menu stays Windows': Wine's menu builder would copy each
+    shortcut into the desktop's menus, outside the prefix."""
+
+    def __init__(self):
+        super().__init__()
+        self.environment["WINEDLLOVERRIDES"] += ";winemenubuilder.exe=d"
+
+    def start(self, *args):
+        return subprocess.Popen(["wine", *args], env=self.environment)
+
+    def wait(self):
+        """Waits until Wine has no process left, and has written the registry out."""
+        subprocess.run(["wineserver", "-w"], env=self.environment, check=True)
+
+    def unix_path(self, path):
+        drive, rest = path.split(":", 1)
+        check(drive.upper() == "C", f"{path} is not on drive C:")
+        return os.path.join(self.path, "drive_c", *filter(None, rest.split("\\")))
+
+
 def changelog_version():
     with open(CHANGELOG, encoding="utf-8") as changelog:
         return re.match(r"\S+ \(([^)]+)\)", changelog.readline()).group(1)
@@ -37,7 +58,7 @@ def changelog_version():
 def registry_key(prefix, key, view=64):
     """A key's values as {name: (type, data)}, read in the 64-bit or 32-bit view; None if the key
     is not there."""
-    result = prefix.wine("reg", "query", key, f"/reg:{view}", capture_output=True, text=True)
+    result = prefix.wine("reg", "query", key, f"/reg:{view}", check=False)
     if result.returncode != 0:
         return None
     values = {}
@@ -84,7 +105,7 @@ def differences(before, after):
 
 
 def install_silently(prefix):
-    status = prefix.wine("start", "/wait", "/unix", SETUP, "/S").returncode
+    status = prefix.wine("start", "/wait", "/unix", SETUP, "/S", check=False).returncode
     prefix.wait()
     check(status == 0, f"the silent setup ended with status {status}")
 
@@ -115,7 +136,7 @@ def answer_pages(prefix, title, start, name):
 
 def install_by_pages(prefix):
     answer_pages(prefix, "^Kivrel .* installieren",
-                 lambda: prefix.popen("start", "/wait", "/unix", SETUP), "setup-page")
+                 lambda: prefix.start("start", "/wait", "/unix", SETUP), "setup-page")
 
 
 def uninstall_command(prefix, name):
@@ -129,14 +150,14 @@ def uninstall_command(prefix, name):
 def uninstall_silently(prefix):
     # The uninstaller copies itself away and ends at once; the copy runs on until Wine has no
     # process left.
-    status = prefix.wine(*uninstall_command(prefix, "QuietUninstallString")).returncode
+    status = prefix.wine(*uninstall_command(prefix, "QuietUninstallString"), check=False).returncode
     prefix.wait()
     check(status == 0, f"the silent uninstaller ended with status {status}")
 
 
 def uninstall_by_pages(prefix):
     command = uninstall_command(prefix, "UninstallString")
-    answer_pages(prefix, "^Kivrel entfernen", lambda: prefix.popen(*command), "uninstall-page")
+    answer_pages(prefix, "^Kivrel entfernen", lambda: prefix.start(*command), "uninstall-page")
 
 
 def check_installed(prefix):
@@ -212,7 +233,7 @@ def test_program_starts_from_its_start_menu_entry():
         install_silently(prefix)
         link = shortcut(prefix, SHORTCUT)
         arguments = link["Command line arguments"].split()
-        with Program(*arguments, program=link["Local path"], env=prefix.env,
+        with Program(*arguments, program=link["Local path"], env=prefix.environment,
                      wrapper=("wine", "start", "/wait", "/d", link["Working directory"])) as program:
             program.activate()
             program.keys("alt+F4")
