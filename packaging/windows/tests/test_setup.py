@@ -4,6 +4,7 @@ by its pages, and installed over itself. What it installs is read back as Window
 folder, the shortcut file, the 64-bit registry. The uninstaller must leave the prefix as it found
 it, but for what is not its own."""
 
+import email.utils
 import os
 import re
 import shlex
@@ -12,7 +13,7 @@ import time
 
 import wine
 from kivrel import Program, cases, check, run, xdotool
-from windowsprogram import version_info
+from windowsprogram import time_stamp, version_info
 
 SETUP = os.environ["KIVREL_SETUP"]
 PROGRAM = wine.PROGRAM
@@ -53,6 +54,18 @@ class Prefix(wine.Prefix):
 def changelog_version():
     with open(CHANGELOG, encoding="utf-8") as changelog:
         return re.match(r"\S+ \(([^)]+)\)", changelog.readline()).group(1)
+
+
+def changelog_date():
+    """The time of the changelog's last entry, in seconds, as Debian's tools take it."""
+    with open(CHANGELOG, encoding="utf-8") as changelog:
+        trailer = next(line for line in changelog if line.startswith(" -- "))
+    return int(email.utils.parsedate_to_datetime(trailer.split(">", 1)[1].strip()).timestamp())
+
+
+def check_dated(path, name):
+    stamp, date = time_stamp(path), changelog_date()
+    check(stamp == date, f"{name} is dated {stamp}, the changelog {date}")
 
 
 def registry_key(prefix, key, view=64):
@@ -168,6 +181,7 @@ def check_installed(prefix):
     check(found == INSTALLED, f"{FOLDER} holds {sorted(found)}")
     with open(PROGRAM, "rb") as built, open(os.path.join(folder, "kivrel.exe"), "rb") as installed:
         check(built.read() == installed.read(), "the installed kivrel.exe is not the one built")
+    check_dated(os.path.join(folder, "uninstall.exe"), "the uninstaller")
 
     program = FOLDER + r"\kivrel.exe"
     link = shortcut(prefix, SHORTCUT)
@@ -210,6 +224,11 @@ def test_setup_program_carries_the_programs_version():
     for name in ("ProductName", "ProductVersion", "FileVersion", "CompanyName", "fixed version"):
         check(setup.get(name) == program.get(name),
               f"{name}: the setup program's {setup.get(name)!r}, kivrel.exe's {program.get(name)!r}")
+
+
+def test_setup_program_and_program_are_dated_by_the_changelog():
+    check_dated(SETUP, "the setup program")
+    check_dated(PROGRAM, "kivrel.exe")
 
 
 INSTALLS = {"silently": install_silently, "by its pages": install_by_pages}

@@ -1,4 +1,5 @@
-"""What a Windows program says of itself in its version resource, read as Explorer reads it."""
+"""What a Windows program says of itself: its version resource, read as Explorer reads it, and the
+time stamp in its file header."""
 
 import pefile
 
@@ -18,3 +19,8 @@ def version_info(path):
         found["fixed version"] = (fixed.ProductVersionMS >> 16, fixed.ProductVersionMS & 0xFFFF,
                                   fixed.ProductVersionLS >> 16, fixed.ProductVersionLS & 0xFFFF)
     return found
+
+
+def time_stamp(path):
+    """The time stamp in the program's file header, in seconds since 1970."""
+    return pefile.PE(path, fast_load=True).FILE_HEADER.TimeDateStamp
