@@ -13,9 +13,10 @@ SetCompressor /SOLID lzma
 ; The installed files are dated when they are installed, not when they were built: the setup
 ; program holds no build time.
 SetDateSave off
+; NSIS dates the setup program by its own stub; it takes the source date instead. The
+; uninstaller is written from the setup program's own header, and so takes that date too.
 !ifdef STAMP
   !finalize '${STAMP} "%1"' = 0
-  !uninstfinalize '${STAMP} "%1"' = 0
 !endif
 
 !include MUI2.nsh

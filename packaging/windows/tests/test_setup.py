@@ -117,8 +117,11 @@ def differences(before, after):
     return said
 
 
-def install_silently(prefix):
-    status = prefix.wine("start", "/wait", "/unix", SETUP, "/S", check=False).returncode
+def install_silently(prefix, folder=None):
+    """Installs without a question, into the folder given or else where the setup program
+    chooses."""
+    into = [f"/D={folder}"] if folder else []
+    status = prefix.wine("start", "/wait", "/unix", SETUP, "/S", *into, check=False).returncode
     prefix.wait()
     check(status == 0, f"the silent setup ended with status {status}")
 
@@ -173,20 +176,20 @@ def uninstall_by_pages(prefix):
     answer_pages(prefix, "^Kivrel entfernen", lambda: prefix.start(*command), "uninstall-page")
 
 
-def check_installed(prefix):
+def check_installed(prefix, where=FOLDER):
     """Everything the setup program installs, where and as Windows keeps it."""
-    folder = prefix.unix_path(FOLDER)
-    check(os.path.isdir(folder), f"no folder {FOLDER}")
+    folder = prefix.unix_path(where)
+    check(os.path.isdir(folder), f"no folder {where}")
     found = set(os.listdir(folder))
-    check(found == INSTALLED, f"{FOLDER} holds {sorted(found)}")
+    check(found == INSTALLED, f"{where} holds {sorted(found)}")
     with open(PROGRAM, "rb") as built, open(os.path.join(folder, "kivrel.exe"), "rb") as installed:
         check(built.read() == installed.read(), "the installed kivrel.exe is not the one built")
     check_dated(os.path.join(folder, "uninstall.exe"), "the uninstaller")
 
-    program = FOLDER + r"\kivrel.exe"
+    program = where + r"\kivrel.exe"
     link = shortcut(prefix, SHORTCUT)
     for name, value in (("Local path", program), ("Command line arguments", ""),
-                        ("Working directory", FOLDER), ("Icon location", program),
+                        ("Working directory", where), ("Icon location", program),
                         ("Icon index", "0")):
         check(link.get(name) == value, f"the shortcut's {name}: {link.get(name)!r}, not {value!r}")
 
@@ -194,13 +197,13 @@ def check_installed(prefix):
     version = version_info(PROGRAM)
     check(version["ProductVersion"] == changelog_version(),
           f"kivrel.exe is version {version['ProductVersion']}, the changelog's {changelog_version()}")
-    uninstaller = f'"{FOLDER}\\uninstall.exe"'
+    uninstaller = f'"{where}\\uninstall.exe"'
     expected = {
         "DisplayName": ("REG_SZ", "Kivrel"),
         "DisplayVersion": ("REG_SZ", version["ProductVersion"]),
         "Publisher": ("REG_SZ", version["CompanyName"]),
         "DisplayIcon": ("REG_SZ", program + ",0"),
-        "InstallLocation": ("REG_SZ", FOLDER),
+        "InstallLocation": ("REG_SZ", where),
         "UninstallString": ("REG_SZ", uninstaller),
         "QuietUninstallString": ("REG_SZ", uninstaller + " /S"),
         "NoModify": ("REG_DWORD", "0x1"),
@@ -274,15 +277,29 @@ def test_uninstall_keeps_a_file_that_is_not_its_own():
         check(registry_key(prefix, KEY) is None, "the uninstall key is left")
 
 
-def test_installing_again_replaces_the_installed_program():
+# Another folder than Program Files, as a user may choose: Kivrel in a folder of the user's.
+USERS_FOLDER = r"C:\Lernen"
+ELSEWHERE = USERS_FOLDER + r"\Kivrel"
+# (folder of the first install, folder asked for by the second, where the second must install)
+AGAIN = {
+    "over itself": (None, None, FOLDER),
+    "where the first one is": (ELSEWHERE, None, ELSEWHERE),
+    "into another folder, the first one removed": (None, ELSEWHERE, ELSEWHERE),
+}
+
+
+@cases(AGAIN, lambda case: f"installed again {case}")
+def test_installing_again_replaces_the_installed_program(case):
+    first, second, where = AGAIN[case]
     with Prefix() as prefix:
+        os.mkdir(prefix.unix_path(USERS_FOLDER))
         before = snapshot(prefix)
-        install_silently(prefix)
+        install_silently(prefix, first)
         # An installed program that differs from the one in the setup program, as an older one.
-        with open(os.path.join(prefix.unix_path(FOLDER), "kivrel.exe"), "r+b") as installed:
-            installed.truncate(1024)
-        install_silently(prefix)
-        check_installed(prefix)
+        with open(os.path.join(prefix.unix_path(first or FOLDER), "kivrel.exe"), "r+b") as old:
+            old.truncate(1024)
+        install_silently(prefix, second)
+        check_installed(prefix, where)
         uninstall_silently(prefix)
         said = differences(before, snapshot(prefix))
         check(not said, "\n".join(said))
