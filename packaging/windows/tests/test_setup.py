@@ -196,7 +196,8 @@ def check_installed(prefix, where=FOLDER):
     # Apps & Features shows what the program says of itself.
     version = version_info(PROGRAM)
     check(version["ProductVersion"] == changelog_version(),
-          f"kivrel.exe is version {version['ProductVersion']}, the changelog's {changelog_version()}")
+          f"kivrel.exe is version {version['ProductVersion']}, "
+          f"the changelog's {changelog_version()}")
     uninstaller = f'"{where}\\uninstall.exe"'
     expected = {
         "DisplayName": ("REG_SZ", "Kivrel"),
@@ -226,7 +227,8 @@ def test_setup_program_carries_the_programs_version():
     setup, program = version_info(SETUP), version_info(PROGRAM)
     for name in ("ProductName", "ProductVersion", "FileVersion", "CompanyName", "fixed version"):
         check(setup.get(name) == program.get(name),
-              f"{name}: the setup program's {setup.get(name)!r}, kivrel.exe's {program.get(name)!r}")
+              f"{name}: the setup program's {setup.get(name)!r}, "
+              f"kivrel.exe's {program.get(name)!r}")
 
 
 def test_setup_program_and_program_are_dated_by_the_changelog():
@@ -255,8 +257,9 @@ def test_program_starts_from_its_start_menu_entry():
         install_silently(prefix)
         link = shortcut(prefix, SHORTCUT)
         arguments = link["Command line arguments"].split()
+        start = ("wine", "start", "/wait", "/d", link["Working directory"])
         with Program(*arguments, program=link["Local path"], env=prefix.environment,
-                     wrapper=("wine", "start", "/wait", "/d", link["Working directory"])) as program:
+                     wrapper=start) as program:
             program.activate()
             program.keys("alt+F4")
             status = program.wait_exit(10)
