@@ -4,21 +4,24 @@ frame centred on the screen, a border without a sizing edge whose maximise box s
 import os
 import time
 
-from wine import Prefix
+from wine import YARDSTICK, Prefix
+from windowsscreen import centred
 from kivrel import Screenshot, check, run, wait_until, xdotool
 from layout import CAPTION, CLIENT
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
 
 
-def centred(frame, monitor, work_area):
-    """Where the frame's top-left corner belongs: centred on the monitor's whole screen, moved
-    into the work area as far as it fits there."""
-    def one_way(axis):
-        start = monitor[axis] + (monitor[axis + 2] - frame[axis + 2]) // 2
-        start = min(start, work_area[axis] + work_area[axis + 2] - frame[axis + 2])
-        return max(start, work_area[axis])
-    return one_way(0), one_way(1)
+def drag_corner(program):
+    """Drags the frame's bottom-right corner outwards, as a user resizes a window."""
+    program.activate()
+    x, y, width, height = program.frame_geometry()
+    xdotool("mousemove", "--sync", x + width - 2, y + height - 2)
+    xdotool("mousedown", "1")
+    xdotool("mousemove", "--sync", x + width + 120, y + height + 90)
+    xdotool("mousemove", "--sync", x + width + 150, y + height + 120)
+    xdotool("mouseup", "1")
+    time.sleep(0.5)
 
 
 def test_opens_with_its_caption_and_size_its_frame_centred():
@@ -30,29 +33,43 @@ def test_opens_with_its_caption_and_size_its_frame_centred():
         expected = centred(window["frame"], window["monitor"], window["work_area"])
         check(tuple(window["frame"][:2]) == expected,
               f"frame {window['frame']}, centred at {expected} on {window['monitor']}")
+        # The title bar's and the taskbar's icon, as Wine hands the window's icons to X.
+        check({(16, 16), (32, 32)} <= set(program.icon_sizes()), f"icons {program.icon_sizes()}")
         Screenshot(os.path.join(SHOTS, "windows_window.png"))
+
+
+def test_the_program_file_carries_its_icon_and_version():
+    with Prefix() as prefix:
+        expected = {"ProductName": "Kivrel", "ProductVersion": "1.0", "FileVersion": "1.0",
+                    "FileDescription": "Demonstrationsprogramm zum Kivrel-Sortieralgorithmus",
+                    "MAINICON": True}
+        check(prefix.program_file() == expected, f"the program file has {prefix.program_file()}")
 
 
 def test_the_border_has_no_sizing_edge_and_a_drag_does_not_resize():
     with Prefix() as prefix, prefix.run() as program:
         window = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
         check(not window["thick_frame"], "a thick frame, which a drag resizes")
-        check(window["maximize_box"] and window["minimize_box"], f"boxes {window}")
-        program.activate()
-        x, y, width, height = program.frame_geometry()
-        xdotool("mousemove", "--sync", x + width - 2, y + height - 2)
-        xdotool("mousedown", "1")
-        xdotool("mousemove", "--sync", x + width + 120, y + height + 90)
-        xdotool("mousemove", "--sync", x + width + 150, y + height + 120)
-        xdotool("mouseup", "1")
-        time.sleep(0.5)
+        drag_corner(program)
         check(tuple(prefix.probe(CAPTION)["client"][2:]) == CLIENT,
               f"a corner drag resized the window to {prefix.probe(CAPTION)['client']}")
+
+
+def test_the_same_drag_resizes_a_plain_qt_window_with_a_thick_frame():
+    """The yardstick, which keeps Qt's thick frame (a minimum size, no maximum): the drag above
+    is one that resizes a window that has a sizing edge."""
+    with Prefix() as prefix, prefix.run("--size-steps", program=YARDSTICK) as program:
+        window = wait_until(lambda: prefix.probe(CAPTION), "the yardstick as Windows has it")
+        check(window["thick_frame"], f"the yardstick's border {window}")
+        drag_corner(program)
+        wait_until(lambda: tuple(prefix.probe(CAPTION)["client"][2:]) != CLIENT,
+                   "the drag to resize the yardstick", 3)
 
 
 def test_the_maximise_box_fills_the_work_area_and_restore_gives_the_place_back():
     with Prefix() as prefix, prefix.run():
         before = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
+        check(before["maximize_box"] and before["minimize_box"], f"boxes {before}")
         prefix.probe(CAPTION, "maximize")
         maximised = wait_until(lambda: (w := prefix.probe(CAPTION)) and w["maximized"] and w,
                                "the window to maximise")

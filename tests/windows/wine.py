@@ -82,13 +82,30 @@ class Prefix:
 
     def set_dpi(self, dpi):
         """The screen's density as Windows users set it, which Wine takes from the registry."""
-        self.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
-                  "REG_DWORD", "/d", str(dpi), "/f")
+        self.wine("reg", "add", r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software"
+                  r"\Fonts", "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
 
-    def wine(self, *args, check=True):
-        """Runs a Windows command (a Wine program, or a .exe by its Unix path) to its end."""
-        return subprocess.run(["wine", *args], env=self.environment, check=check,
-                              capture_output=True, text=True)
+    def set_variable(self, name, value):
+        """Sets an environment variable for the programs that start after, as a Windows user
+        does; Wine hands not every Unix variable over."""
+        self.wine("reg", "add", r"HKCU\Environment", "/v", name, "/d", value, "/f")
+
+    def wine(self, *args, check=True, text=True):
+        """Runs a Windows command (a Wine program, or a .exe by its Unix path) to its end. Its
+        output goes through files: Wine's services, which a command may start, keep what they
+        inherit open for as long as the prefix runs."""
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            status = subprocess.run(["wine", *args], env=self.environment, stdout=out,
+                                    stderr=err).returncode
+            out.seek(0)
+            err.seek(0)
+            result = subprocess.CompletedProcess(args, status, out.read(), err.read())
+        if text:
+            result.stdout = result.stdout.decode("utf-8", "replace")
+            result.stderr = result.stderr.decode("utf-8", "replace")
+        if check:
+            result.check_returncode()
+        return result
 
     def probe(self, title, command=None):
         """The window with this title as Windows has it (see winprobe.c), or None while there is
@@ -99,6 +116,20 @@ class Prefix:
         if result.returncode != 0:
             raise AssertionError(f"winprobe {title!r} {command or ''}: {result.stderr.strip()}")
         return json.loads(result.stdout) if command is None else None
+
+    def texts(self, title):
+        """The texts of a window's controls (a message box's text and buttons, for one)."""
+        return self.wine(PROBE, title, "texts").stdout.splitlines()
+
+    def program_file(self, path=PROGRAM):
+        """A program file's version strings and whether it carries the icon MAINICON."""
+        windows_path = "Z:" + os.path.abspath(path).replace("/", "\\")
+        return json.loads(self.wine(PROBE, "-file", windows_path).stdout)
+
+    def clipboard(self):
+        """The Windows clipboard's text, as UTF-8 bytes; None while it holds none."""
+        result = self.wine(PROBE, "-clipboard", check=False, text=False)
+        return result.stdout if result.returncode == 0 else None
 
     def run(self, *args, program=PROGRAM, start=None, environment=None):
         """Starts a Windows program, as kivrel.Program does on Linux: directly, or with a show

@@ -6,17 +6,35 @@
  *                                   is the foreground window, its monitor and work area, its dpi
  *   winprobe TITLE maximize|minimize|restore|close
  *                                   posts the system command that the box sends
+ *   winprobe TITLE wm_close         posts WM_CLOSE, as taskkill does without /F
+ *   winprobe TITLE texts            the texts of the window's controls, one a line, in UTF-8
+ *   winprobe -clipboard             the clipboard's text, in UTF-8, byte for byte
+ *   winprobe -file PROGRAM          one line of JSON: the program file's version resource (its
+ *                                   German strings), and whether it carries the icon MAINICON
  *
  * Exit status 2 when no visible top-level window has that title. */
 #define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <wchar.h>
 #include <windows.h>
 
-static void print_rect(const char *name, RECT r)
+static void print_rect(const char* name, RECT r)
 {
-    printf("\"%s\": [%ld, %ld, %ld, %ld], ", name, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    printf(
+        "\"%s\": [%ld, %ld, %ld, %ld], ", name, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+/* The density that the user set for the screen. */
+static int screen_dpi(void)
+{
+    HDC screen = GetDC(NULL);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(NULL, screen);
+    return dpi;
 }
 
 static int describe(HWND window)
@@ -47,30 +65,119 @@ static int describe(HWND window)
     printf("\"thick_frame\": %s, \"maximize_box\": %s, \"minimize_box\": %s, ",
         style & WS_THICKFRAME ? "true" : "false", style & WS_MAXIMIZEBOX ? "true" : "false",
         style & WS_MINIMIZEBOX ? "true" : "false");
-    printf("\"maximized\": %s, \"minimized\": %s, \"foreground\": %s, \"dpi\": %u}\n",
+    printf("\"maximized\": %s, \"minimized\": %s, \"enabled\": %s, \"foreground\": %s, "
+           "\"dpi\": %d}\n",
         IsZoomed(window) ? "true" : "false", IsIconic(window) ? "true" : "false",
-        GetForegroundWindow() == window ? "true" : "false", GetDpiForWindow(window));
+        IsWindowEnabled(window) ? "true" : "false",
+        GetForegroundWindow() == window ? "true" : "false", screen_dpi());
     return 0;
 }
 
-static const struct { const char *name; WPARAM command; } commands[] = {
-    { "maximize", SC_MAXIMIZE }, { "minimize", SC_MINIMIZE }, { "restore", SC_RESTORE },
+static const struct
+{
+    const char* name;
+    WPARAM command;
+} commands[] = {
+    { "maximize", SC_MAXIMIZE },
+    { "minimize", SC_MINIMIZE },
+    { "restore", SC_RESTORE },
     { "close", SC_CLOSE },
 };
 
-int wmain(int argc, wchar_t **argv)
+static BOOL CALLBACK print_text(HWND control, LPARAM unused)
+{
+    (void)unused;
+    wchar_t text[1024];
+    char utf8[4096];
+    if (GetWindowTextW(control, text, 1024) > 0
+        && WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, NULL, NULL) > 0)
+        printf("%s\n", utf8);
+    return TRUE;
+}
+
+static int print_clipboard(void)
+{
+    if (!OpenClipboard(NULL))
+        return 1;
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const wchar_t* text = data ? GlobalLock(data) : NULL;
+    int status = 3;
+    if (text) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, NULL, 0, NULL, NULL);
+        char* utf8 = malloc(size);
+        WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, size, NULL, NULL);
+        /* Binary: the C run-time would write each line feed as a carriage return and one. */
+        _setmode(_fileno(stdout), _O_BINARY);
+        fwrite(utf8, 1, size - 1, stdout);
+        free(utf8);
+        GlobalUnlock(data);
+        status = 0;
+    }
+    CloseClipboard();
+    return status;
+}
+
+static void print_version_string(const void* info, const wchar_t* name)
+{
+    wchar_t path[64];
+    swprintf(path, 64, L"\\StringFileInfo\\040704B0\\%ls", name);
+    const wchar_t* value = NULL;
+    UINT length = 0;
+    char utf8[512] = "";
+    if (VerQueryValueW(info, path, (void**)&value, &length) && length > 0)
+        WideCharToMultiByte(CP_UTF8, 0, value, -1, utf8, sizeof utf8, NULL, NULL);
+    printf("\"%ls\": \"%s\", ", name, utf8);
+}
+
+static int print_file(const wchar_t* program)
+{
+    const DWORD size = GetFileVersionInfoSizeW(program, NULL);
+    void* info = size ? malloc(size) : NULL;
+    if (!info || !GetFileVersionInfoW(program, 0, size, info)) {
+        free(info);
+        return 3;
+    }
+    printf("{");
+    static const wchar_t* const names[]
+        = { L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription" };
+    for (size_t i = 0; i < sizeof names / sizeof *names; ++i)
+        print_version_string(info, names[i]);
+    free(info);
+    HMODULE module = LoadLibraryExW(program, NULL, LOAD_LIBRARY_AS_DATAFILE);
+    const BOOL icon = module && FindResourceW(module, L"MAINICON", (LPCWSTR)RT_GROUP_ICON);
+    if (module)
+        FreeLibrary(module);
+    printf("\"MAINICON\": %s}\n", icon ? "true" : "false");
+    return 0;
+}
+
+int wmain(int argc, wchar_t** argv)
 {
     /* Per-monitor aware, as Qt makes the program: both then see the screen's own pixels. */
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (argc < 2 || argc > 3) {
-        fprintf(stderr, "usage: winprobe TITLE [maximize|minimize|restore|close]\n");
+        fprintf(stderr,
+            "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close]\n"
+            "       winprobe -clipboard\n"
+            "       winprobe -file PROGRAM\n");
         return 1;
     }
+    if (argc == 2 && wcscmp(argv[1], L"-clipboard") == 0)
+        return print_clipboard();
+    if (argc == 3 && wcscmp(argv[1], L"-file") == 0)
+        return print_file(argv[2]);
     HWND window = FindWindowW(NULL, argv[1]);
     if (!window || !IsWindowVisible(window))
         return 2;
     if (argc == 2)
         return describe(window);
+    if (wcscmp(argv[2], L"texts") == 0) {
+        _setmode(_fileno(stdout), _O_BINARY);
+        EnumChildWindows(window, print_text, 0);
+        return 0;
+    }
+    if (wcscmp(argv[2], L"wm_close") == 0)
+        return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
     for (size_t i = 0; i < sizeof commands / sizeof *commands; ++i) {
         char name[16];
         snprintf(name, sizeof name, "%ls", argv[2]);

@@ -53,19 +53,30 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
 
 // In the screen's own pixels throughout: the frame, the monitor and the work area as Windows has
 // them, whatever Qt's scale. The window is hidden still: the place is where it shows, and where
-// it restores to from a maximised or minimised start.
+// it restores to from a maximised or minimised start. Its native window may not have the widget's
+// size yet (Qt hands the size over as it shows it): the frame is the widget's size with the
+// native border around it.
 void ScreenCentring::centre()
 {
     const HWND native = NativeWindow(window);
-    RECT frame {};
-    GetWindowRect(native, &frame);
+    RECT outer {};
+    GetWindowRect(native, &outer);
+    RECT inner {};
+    GetClientRect(native, &inner);
+    const QSize border(
+        (outer.right - outer.left) - inner.right, (outer.bottom - outer.top) - inner.bottom);
+    const qreal scale = window.devicePixelRatioF();
+    const QSize frame
+        = QSize(qRound(window.width() * scale), qRound(window.height() * scale)) + border;
     MONITORINFO monitor {};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(monitorFor(window), &monitor);
-    const QPoint topLeft = CentredTopLeft(
-        toQRect(monitor.rcMonitor), toQRect(monitor.rcWork), toQRect(frame).size());
+    const QPoint topLeft
+        = CentredTopLeft(toQRect(monitor.rcMonitor), toQRect(monitor.rcWork), frame);
     SetWindowPos(native, nullptr, topLeft.x(), topLeft.y(), 0, 0,
         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // Qt takes the new place before it shows the window, which would otherwise put it back.
+    // Qt takes the new place before it shows the window, which would otherwise put it back, and a
+    // dialog, placed, no longer places itself over its parent.
     QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+    window.setAttribute(Qt::WA_Moved);
 }
