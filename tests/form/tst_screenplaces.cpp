@@ -140,8 +140,7 @@ QStringList misplaced(QWidget& window, const QWidgetList& widgets)
 QStringList drawnApart(QWidget& window, const QWidgetList& widgets)
 {
     const Marking background(window);
-    const QImage shown
-        = window.backingStore()->handle()->toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = shownImage(window).convertToFormat(QImage::Format_ARGB32);
     const QPoint origin = nativeGeometry(window).topLeft();
     QStringList found;
     for (QWidget* widget : widgets) {
