@@ -277,6 +277,16 @@ class Program:
         wait_until(lambda: self.active_window() == self.window.id, "the window to be active",
                    self.patience)
 
+    def drag_corner(self):
+        """Drags the frame's bottom-right corner outwards, where a drag resizes a window."""
+        self.activate()
+        x, y, width, height = self.frame_geometry()
+        xdotool("mousemove", "--sync", x + width - 2, y + height - 2)
+        xdotool("mousedown", "1")
+        xdotool("mousemove", "--sync", x + width + 120, y + height + 90)
+        xdotool("mousemove", "--sync", x + width + 150, y + height + 120)
+        xdotool("mouseup", "1")
+
     def keys(self, *keys):
         """Types keys as a user does, into whatever window has the focus."""
         for key in keys:

@@ -34,14 +34,7 @@ def test_the_taskbar_names_the_application_and_the_title_bar_the_caption():
 
 def test_a_drag_on_the_border_does_not_resize():
     with Program() as program:
-        program.activate()
-        x, y, width, height = program.frame_geometry()
-        # The bottom-right corner of the frame, where a drag resizes.
-        xdotool("mousemove", "--sync", x + width - 2, y + height - 2)
-        xdotool("mousedown", "1")
-        xdotool("mousemove", "--sync", x + width + 120, y + height + 90)
-        xdotool("mousemove", "--sync", x + width + 150, y + height + 120)
-        xdotool("mouseup", "1")
+        program.drag_corner()
         wait_until(lambda: program.client_geometry()[2:] == CLIENT,
                    f"the size to stay {CLIENT}, not {program.client_geometry()[2:]}", 2)
         hints = program.normal_hints()

@@ -6,22 +6,10 @@ import time
 
 from wine import YARDSTICK, Prefix
 from windowsscreen import centred
-from kivrel import Screenshot, check, run, wait_until, xdotool
+from kivrel import Screenshot, check, run, wait_until
 from layout import CAPTION, CLIENT
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
-
-
-def drag_corner(program):
-    """Drags the frame's bottom-right corner outwards, as a user resizes a window."""
-    program.activate()
-    x, y, width, height = program.frame_geometry()
-    xdotool("mousemove", "--sync", x + width - 2, y + height - 2)
-    xdotool("mousedown", "1")
-    xdotool("mousemove", "--sync", x + width + 120, y + height + 90)
-    xdotool("mousemove", "--sync", x + width + 150, y + height + 120)
-    xdotool("mouseup", "1")
-    time.sleep(0.5)
 
 
 def test_opens_with_its_caption_and_size_its_frame_centred():
@@ -50,7 +38,8 @@ def test_the_border_has_no_sizing_edge_and_a_drag_does_not_resize():
     with Prefix() as prefix, prefix.run() as program:
         window = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
         check(not window["thick_frame"], "a thick frame, which a drag resizes")
-        drag_corner(program)
+        program.drag_corner()
+        time.sleep(0.5)
         check(tuple(prefix.probe(CAPTION)["client"][2:]) == CLIENT,
               f"a corner drag resized the window to {prefix.probe(CAPTION)['client']}")
 
@@ -61,7 +50,8 @@ def test_the_same_drag_resizes_a_plain_qt_window_with_a_thick_frame():
     with Prefix() as prefix, prefix.run("--size-steps", program=YARDSTICK) as program:
         window = wait_until(lambda: prefix.probe(CAPTION), "the yardstick as Windows has it")
         check(window["thick_frame"], f"the yardstick's border {window}")
-        drag_corner(program)
+        program.drag_corner()
+        time.sleep(0.5)
         wait_until(lambda: tuple(prefix.probe(CAPTION)["client"][2:]) != CLIENT,
                    "the drag to resize the yardstick", 3)
 
