@@ -59,12 +59,13 @@ class Orca:
              "--kill-child", "orca", "--user-prefs", self.prefs, f"--debug-file={self.log}"],
             env=self.env, stdout=self.output, stderr=subprocess.STDOUT)
         try:
-            wait_until(lambda: self.process.poll() is not None or "Screen reader on" in self.heard(),
+            wait_until(lambda: self.process.poll() is not None
+                       or "Screen reader on" in self.heard(),
                        "Orca to start and say 'Screen reader on'", 30)
             if self.process.poll() is not None:
                 self.output.seek(0)
-                raise AssertionError(f"Orca ended at its start with status {self.process.returncode}:"
-                                     f" {self.output.read().strip()!r}")
+                raise AssertionError(f"Orca ended at its start with status "
+                                     f"{self.process.returncode}: {self.output.read().strip()!r}")
         except BaseException:
             self.stop()
             shutil.rmtree(self.home, ignore_errors=True)
