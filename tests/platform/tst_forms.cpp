@@ -2,6 +2,7 @@
 
 #include <platform/forms/messagedlg.h>
 #include <platform/kernel/stockstrings.h>
+#include <QAccessible>
 #include <QClipboard>
 #include <QScopeGuard>
 #include <rules/messagecopytext.h>
@@ -215,7 +216,8 @@ void TestForms::hiddenControlsAreLeftOut_data()
         << u"Hilfe"_s << u"Weiter"_s << u"Alt+H"_s << QStringList() << u"Weiter"_s;
 }
 
-// A control hidden on a shown form is out of the keyboard's way, as a greyed one is.
+// A control hidden on a shown form is out of the keyboard's way, as a greyed one is, and a reader
+// finds nothing of it where it stood.
 void TestForms::hiddenControlsAreLeftOut()
 {
     QFETCH(QString, hidden);
@@ -225,7 +227,13 @@ void TestForms::hiddenControlsAreLeftOut()
     QFETCH(QString, focusAfter);
     showActive(*form);
     form->findChild<QWidget*>(focus)->setFocus(Qt::OtherFocusReason);
-    form->findChild<QWidget*>(hidden)->hide();
+    QWidget* control = form->findChild<QWidget*>(hidden);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    const QPoint stood = accessible->rect().center();
+    control->hide();
+    QCOMPARE(accessible->rect(), QRect());
+    QVERIFY(QAccessible::queryAccessibleInterface(form.get())->childAt(stood.x(), stood.y())
+        != accessible);
     press(keys);
     QCOMPARE(form->log, clicked);
     if (form->isVisible())
