@@ -74,6 +74,8 @@ void TestAccessibility::controlsHaveGermanNames()
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(int(accessible->role()), role);
+    // The captions are text that a reader cannot edit; lists and buttons are no text.
+    QCOMPARE(accessible->state().readOnly, role == QAccessible::StaticText);
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
     QCOMPARE(window->text(QAccessible::Name), u"Kivrel (V1.0)"_s);
     QCOMPARE(window->role(), QAccessible::Window);
