@@ -74,6 +74,7 @@ private slots:
     void messageButtonKeepsItsWidthInTheMiddle_data();
     void messageButtonKeepsItsWidthInTheMiddle();
     void fixedBorderLetsTheWindowMaximise();
+    void aFormInsideAnotherIsNoWindowForAReader();
 
 private:
     void press(const QString& keys);
@@ -570,6 +571,21 @@ void TestForms::fixedBorderLetsTheWindowMaximise()
     single.showNormal();
     QTRY_COMPARE(single.size(), size);
     QTRY_VERIFY(single.sizeIncrement().width() > 10000 && single.sizeIncrement().height() > 10000);
+}
+
+// A reader takes a window for a place to switch to: a form shown inside another widget is a part
+// of that widget's window, not one of its own.
+void TestForms::aFormInsideAnotherIsNoWindowForAReader()
+{
+    QWidget outer;
+    auto* inner = new SmallForm;
+    inner->setParent(&outer);
+    outer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&outer));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(inner);
+    QVERIFY(accessible);
+    QVERIFY(accessible->role() != QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
 }
 
 KIVREL_TEST_MAIN(TestForms)
