@@ -17,8 +17,10 @@ from kivrel import wait_until, xdotool
 
 
 class Orca:
-    """One run of Orca, as a with-block. Only one Orca of a user runs at a time: the tests that use
-    it hold a resource lock."""
+    """One run of Orca, as a with-block. Orca refuses to start while another Orca of the same user
+    runs anywhere on the machine, and finds them by their process names: it runs in a process
+    namespace of its own, where it is the first process and sees no other. Its speech dispatcher
+    runs there too, and ends with it."""
 
     def __init__(self, mouse_review=False):
         self.home = tempfile.mkdtemp(prefix="kivrel-orca-")
@@ -51,11 +53,19 @@ class Orca:
         self.speech = []
 
     def __enter__(self):
+        self.output = open(os.path.join(self.home, "orca-output.log"), "w+", encoding="utf-8")
         self.process = subprocess.Popen(
-            ["orca", "--user-prefs", self.prefs, f"--debug-file={self.log}"], env=self.env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc",
+             "--kill-child", "orca", "--user-prefs", self.prefs, f"--debug-file={self.log}"],
+            env=self.env, stdout=self.output, stderr=subprocess.STDOUT)
         try:
-            self.wait_for("Screen reader on", timeout=30)
+            wait_until(lambda: self.process.poll() is not None
+                       or "Screen reader on" in self.heard(),
+                       "Orca to start and say 'Screen reader on'", 30)
+            if self.process.poll() is not None:
+                self.output.seek(0)
+                raise AssertionError(f"Orca ended at its start with status "
+                                     f"{self.process.returncode}: {self.output.read().strip()!r}")
         except BaseException:
             self.stop()
             shutil.rmtree(self.home, ignore_errors=True)
@@ -105,32 +115,30 @@ class Orca:
         """Ends Orca and reads what it said from its debug log."""
         if self.process is None:
             return
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
+        orca = self._orca_pid()
+        if orca is not None:
+            os.kill(orca, signal.SIGTERM)
             # Orca's handler runs only once an event reaches its main loop.
             time.sleep(0.3)
             xdotool("key", "shift")
-            try:
-                self.process.wait(15)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        try:
+            self.process.wait(15)
+        except subprocess.TimeoutExpired:
+            # Killing unshare kills Orca, and the end of Orca its whole namespace.
+            self.process.kill()
+            self.process.wait()
         self.process = None
+        self.output.close()
         self.speech = self._spoken()
-        self._stop_speech_dispatcher()
 
-    def _stop_speech_dispatcher(self):
-        pid_file = os.path.join(self.runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")
+    def _orca_pid(self):
+        """Orca's process id as seen from here: the one child of unshare, while it runs."""
         try:
-            with open(pid_file) as file:
-                pid = int(file.read().strip())
-        except (FileNotFoundError, ValueError):
-            return
-        try:
-            os.kill(pid, signal.SIGTERM)
-        except ProcessLookupError:
-            return
-        wait_until(lambda: not os.path.exists(f"/proc/{pid}"), "speech dispatcher to end")
+            with open(f"/proc/{self.process.pid}/task/{self.process.pid}/children") as children:
+                pids = children.read().split()
+        except FileNotFoundError:
+            return None
+        return int(pids[0]) if pids else None
 
     def _spoken(self):
         try:

@@ -36,13 +36,21 @@ def test_texts_are_reported_german_whatever_the_process_locale():
         check(locale == "de_DE", f"the program reports the locale {locale!r}")
 
 
+BUTTONS = ("Erzeugen", "Sortieren", "Information", "Schließen")
+
+
 def test_buttons_say_their_keys_and_shown_lines_are_showing():
+    """Enter clicks the focused button, which is also the one reported as the default."""
     with Program(accessible=True) as program:
         reader = Accessible(program)
+
+        def defaults():
+            return {name for name in BUTTONS if "is-default" in reader.states(reader.control(name))}
+
         program.activate()
         wait_until(lambda: reader.focused() == "Erzeugen", "the focus on Erzeugen")
-        keys = {name: reader.key_binding(name)
-                for name in ("Erzeugen", "Sortieren", "Information", "Schließen")}
+        check(defaults() == {"Erzeugen"}, f"the default buttons at start {defaults()}")
+        keys = {name: reader.key_binding(name) for name in BUTTONS}
         # The greyed Sortieren offers no press; Enter clicks the focused button.
         check(keys == {"Erzeugen": "Alt+E;Enter", "Sortieren": None, "Information": "Alt+I",
                        "Schließen": "Alt+S"}, f"keys {keys}")
@@ -50,6 +58,7 @@ def test_buttons_say_their_keys_and_shown_lines_are_showing():
         wait_until(lambda: reader.focused() == "Information", "Tab to move to Information")
         keys = reader.key_binding("Erzeugen"), reader.key_binding("Information")
         check(keys == ("Alt+E", "Alt+I;Enter"), f"keys of Erzeugen and Information {keys}")
+        check(defaults() == {"Information"}, f"the default buttons after Tab {defaults()}")
 
         program.keys("alt+e")
         listed = reader.control("Unsortiert")

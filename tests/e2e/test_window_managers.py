@@ -230,6 +230,64 @@ def test_minimised_stays_minimised_and_restored_has_the_focus():
 
 
 @under_the_manager
+def test_a_maximised_start_is_restored_to_its_size_and_centred_once():
+    """Some managers restore a window first shown maximised to its maximised size: the window
+    takes its own size back and is centred at that size, and from then on it is the user's."""
+    with Program("-showcmd", "maximized") as program:
+        wait_until(lambda: fills(program),
+                   lambda: f"maximised frame {program.frame_geometry()} in {program.work_area()}")
+        program.set_maximized(False)
+        wait_until(lambda: program.client_geometry()[2:] == CLIENT,
+                   lambda: f"restored client area {program.client_geometry()[2:]}")
+        wait_until(program.is_centred, lambda: f"restored {where(program)}", 3)
+        holds(program.is_centred, lambda: f"moved away once restored: {where(program)}")
+        program.activate()
+        target = drag_by_the_title_bar(program, 60, 40)
+        program.set_maximized(True)
+        wait_until(lambda: fills(program), "the window to be maximised once more")
+        program.set_maximized(False)
+        wait_until(lambda: program.frame_geometry()[:2] == target,
+                   lambda: f"restored at {program.frame_geometry()[:2]}, dragged to {target}", 3)
+        holds(lambda: program.frame_geometry()[:2] == target,
+              lambda: f"dragged to {target}, then at {program.frame_geometry()[:2]}", 1)
+
+
+def map_other_program():
+    """Maps a plain window of another program and makes it the active one; returns its connection,
+    which keeps it mapped, and the window."""
+    x = display.Display()
+    window = x.screen().root.create_window(
+        20, 20, 200, 100, 0, X.CopyFromParent, X.InputOutput, X.CopyFromParent,
+        background_pixel=x.screen().white_pixel)
+    window.set_wm_name("other program")
+    window.set_wm_class("other", "Other")
+    window.map()
+    x.sync()
+    wait_until(lambda: window.get_attributes().map_state == X.IsViewable, "the other window")
+    xdotool("windowactivate", "--sync", window.id)
+    return x, window
+
+
+@under_the_manager
+def test_a_minimised_start_leaves_the_focus_where_it_was():
+    """Started minimised and without taking the focus while another program has it: that one keeps
+    the focus, and the window comes up only when the user restores it."""
+    connection, other = map_other_program()
+    with Program("-showcmd", "minnoactive") as program:
+        wait_until(lambda: program.active_window() == other.id, "the other window to be active")
+        holds(lambda: program.is_iconic() and program.active_window() == other.id,
+              lambda: f"iconic {program.is_iconic()}, active window {program.active_window()}, "
+              f"the other window {other.id}", 2)
+        check(program.client_geometry()[2:] == CLIENT, "its size")
+        xdotool("windowactivate", program.window.id)
+        wait_until(lambda: not program.is_iconic(), "the window to be restored")
+        wait_until(lambda: program.active_window() == program.window.id,
+                   "the restored window to be active")
+        wait_until(program.is_centred, lambda: f"restored {where(program)}", 3)
+    connection.close()
+
+
+@under_the_manager
 def test_a_drag_on_the_corner_does_not_resize():
     with start() as program:
         program.activate()

@@ -3,6 +3,8 @@
 #include <platform/widgets/tpanel.h>
 #include <QAccessible>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +32,8 @@ private slots:
     void controlsHaveGermanNames();
     void listLinesAreReadInOrder();
     void listLinesFollowTheListsChanges();
+    void readLinesDoNotPileUpOverCycles_data();
+    void readLinesDoNotPileUpOverCycles();
     void listLinesShowAndTakeTheSelection();
     void shownLinesAreVisible();
     void windowsPanelAndIconAreWhatTheyShow();
@@ -70,6 +74,8 @@ void TestAccessibility::controlsHaveGermanNames()
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(int(accessible->role()), role);
+    // The captions are text that a reader cannot edit; lists and buttons are no text.
+    QCOMPARE(accessible->state().readOnly, role == QAccessible::StaticText);
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
     QCOMPARE(window->text(QAccessible::Name), u"Kivrel (V1.0)"_s);
     QCOMPARE(window->role(), QAccessible::Window);
@@ -119,6 +125,54 @@ void TestAccessibility::listLinesFollowTheListsChanges()
     QCOMPARE(accessible->child(1), nullptr);
     QAccessibleInterface* gone = QAccessible::accessibleInterface(secondId);
     QVERIFY(!gone || !gone->isValid());
+}
+
+void TestAccessibility::readLinesDoNotPileUpOverCycles_data()
+{
+    QTest::addColumn<bool>("listening");
+    // A reader that listens hears of each change of a list; one that only reads finds the old
+    // lines gone when it reads again.
+    QTest::newRow("a reader that listens") << true;
+    QTest::newRow("a reader that only reads") << false;
+}
+
+// Over many cycles a reader reads both lists after each command: of all the lines it was handed,
+// no more stay alive than the lists show at once.
+void TestAccessibility::readLinesDoNotPileUpOverCycles()
+{
+    QFETCH(bool, listening);
+    if (listening) {
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+        QAccessible::setActive(true);
+    }
+    const auto stopListening = qScopeGuard([listening] {
+        if (!listening)
+            return;
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    });
+    auto form = createForm();
+    form->show();
+    QSet<QAccessible::Id> handedOut;
+    const auto readBothLists = [&] {
+        for (TListBox* list : { form->LstBoxUnsortiert, form->LstBoxSortiert }) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+            for (int i = 0; i < accessible->childCount(); ++i)
+                handedOut.insert(QAccessible::uniqueId(accessible->child(i)));
+        }
+    };
+    constexpr int Cycles = 300;
+    for (int cycle = 0; cycle < Cycles; ++cycle) {
+        form->BitBtnErzeugen->click();
+        readBothLists();
+        form->BitBtnKivrel->click();
+        readBothLists();
+    }
+    const auto alive = std::count_if(handedOut.cbegin(), handedOut.cend(),
+        [](QAccessible::Id id) { return QAccessible::accessibleInterface(id) != nullptr; });
+    QVERIFY2(handedOut.size() > Cycles * 10, "each draw hands out lines of its own");
+    QVERIFY2(alive <= 20,
+        qPrintable(u"%1 of %2 lines handed out are alive"_s.arg(alive).arg(handedOut.size())));
 }
 
 void TestAccessibility::listLinesShowAndTakeTheSelection()
@@ -237,16 +291,24 @@ void TestAccessibility::buttonsSayTheKeysThatClickThem()
     QTRY_COMPARE(QApplication::focusWidget(), focused);
 
     QStringList said;
+    QStringList defaults;
+    QStringList enterClicks;
     for (TBitBtn* button : { form->BitBtnErzeugen, form->BitBtnKivrel, form->BitBtnInformation,
              form->BitBtnSchliessen }) {
-        QAccessibleActionInterface* actions
-            = QAccessible::queryAccessibleInterface(button)->actionInterface();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
         const QString press = QAccessibleActionInterface::pressAction();
         said.append(actions->actionNames().contains(press)
                 ? actions->keyBindingsForAction(press).join(u';')
                 : u"-"_s);
+        if (accessible->state().defaultButton)
+            defaults.append(button->objectName());
+        if (keys.at(said.size() - 1).endsWith(u"Enter"_s))
+            enterClicks.append(button->objectName());
     }
     QCOMPARE(said, keys);
+    // The button that Enter clicks is the one reported as the default.
+    QCOMPARE(defaults, enterClicks);
 }
 
 KIVREL_TEST_MAIN(TestAccessibility)

@@ -2,6 +2,7 @@
 
 #include <platform/forms/messagedlg.h>
 #include <platform/kernel/stockstrings.h>
+#include <QAccessible>
 #include <QClipboard>
 #include <QScopeGuard>
 #include <rules/messagecopytext.h>
@@ -94,6 +95,7 @@ private slots:
     void messageKeepsTheSizeOfItsText();
     void messageButtonKeepsItsWidthInTheMiddle_data();
     void messageButtonKeepsItsWidthInTheMiddle();
+    void aFormInsideAnotherIsNoWindowForAReader();
 
 private:
     void press(const QString& keys);
@@ -236,7 +238,8 @@ void TestForms::hiddenControlsAreLeftOut_data()
         << u"Hilfe"_s << u"Weiter"_s << u"Alt+H"_s << QStringList() << u"Weiter"_s;
 }
 
-// A control hidden on a shown form is out of the keyboard's way, as a greyed one is.
+// A control hidden on a shown form is out of the keyboard's way, as a greyed one is, and a reader
+// finds nothing of it where it stood.
 void TestForms::hiddenControlsAreLeftOut()
 {
     QFETCH(QString, hidden);
@@ -246,7 +249,13 @@ void TestForms::hiddenControlsAreLeftOut()
     QFETCH(QString, focusAfter);
     showActive(*form);
     form->findChild<QWidget*>(focus)->setFocus(Qt::OtherFocusReason);
-    form->findChild<QWidget*>(hidden)->hide();
+    QWidget* control = form->findChild<QWidget*>(hidden);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    const QPoint stood = accessible->rect().center();
+    control->hide();
+    QCOMPARE(accessible->rect(), QRect());
+    QVERIFY(QAccessible::queryAccessibleInterface(form.get())->childAt(stood.x(), stood.y())
+        != accessible);
     press(keys);
     QCOMPARE(form->log, clicked);
     if (form->isVisible())
@@ -630,6 +639,21 @@ void TestForms::messageButtonKeepsItsWidthInTheMiddle()
     QVERIFY2(qAbs(ok->geometry().center().x() - box.rect().center().x()) <= 1,
         qPrintable(
             u"OK from %1 to %2 in %3"_s.arg(ok->x()).arg(ok->geometry().right()).arg(box.width())));
+}
+
+// A reader takes a window for a place to switch to: a form shown inside another widget is a part
+// of that widget's window, not one of its own.
+void TestForms::aFormInsideAnotherIsNoWindowForAReader()
+{
+    QWidget outer;
+    auto* inner = new SmallForm;
+    inner->setParent(&outer);
+    outer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&outer));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(inner);
+    QVERIFY(accessible);
+    QVERIFY(accessible->role() != QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
 }
 
 KIVREL_TEST_MAIN(TestForms)

@@ -1,8 +1,11 @@
 #include "smallform.h"
 
+#include <platform/styles/classicstyle.h>
 #include <platform/widgets/tbitbtn.h>
 #include <platform/widgets/tlabel.h>
 #include <platform/widgets/tlistbox.h>
+#include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -85,6 +88,8 @@ private slots:
     void glyphAndCaptionAreCentredAsAGroup();
     void glyphIsTheStockPictureCentredVertically_data();
     void glyphIsTheStockPictureCentredVertically();
+    void captionStandsFourPixelsRightOfTheGlyph_data();
+    void captionStandsFourPixelsRightOfTheGlyph();
     void greyedCaptionIsEtchedBelowRight();
     void pressedGlyphMovesRightAndDown();
     void closeKindClosesItsWindow();
@@ -312,6 +317,72 @@ void TestWidgets::glyphIsTheStockPictureCentredVertically()
         qPrintable(u"the glyph's rows from %1 to %2 in %3"_s.arg(top)
                        .arg(top + picture.height() - 1)
                        .arg(height)));
+}
+
+// The first column that is not the background colour, from the column given on; -1 for none.
+int firstInkColumn(const QImage& image, int from, QRgb background)
+{
+    for (int x = from; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background)
+                return x;
+        }
+    }
+    return -1;
+}
+
+void TestWidgets::captionStandsFourPixelsRightOfTheGlyph_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QImage>("picture");
+    QTest::newRow("a short caption")
+        << int(TBitBtn::bkOK) << u"&OK"_s << true << glyphHalf(bk_ok_xpm, 0);
+    QTest::newRow("another glyph")
+        << int(TBitBtn::bkHelp) << u"&Hilfe"_s << true << glyphHalf(bk_help_xpm, 0);
+    QTest::newRow("a greyed caption")
+        << int(TBitBtn::bkOK) << u"&Erzeugen"_s << false << glyphHalf(bk_ok_xpm, 1);
+}
+
+// The caption's own box begins 4 pixels after the glyph's: its ink begins where the same text,
+// drawn alone in the same font, has its first ink beyond its box's left edge.
+void TestWidgets::captionStandsFourPixelsRightOfTheGlyph()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(QImage, picture);
+    TBitBtn button;
+    setUpButton(button, TBitBtn::TBitBtnKind(kind), caption, 24);
+    QFont font = button.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    button.setFont(font);
+    button.setEnabled(enabled);
+    const QImage image = button.grab().toImage();
+    const QRgb face = button.palette().color(QPalette::Button).rgb();
+    const QList<QPoint> glyphAt = placesOf(picture, image, face);
+    QCOMPARE(glyphAt.size(), 1);
+    const int afterGlyph = glyphAt.first().x() + picture.width();
+    // Inside the bevel.
+    constexpr int Bevel = 3;
+    const int captionInk = firstInkColumn(
+        image.copy(0, Bevel, image.width() - Bevel, image.height() - 2 * Bevel), afterGlyph, face);
+
+    QImage alone(image.size(), QImage::Format_RGB32);
+    alone.fill(face);
+    QPainter painter(&alone);
+    painter.setFont(font);
+    const bool underlined
+        = button.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &button);
+    painter.drawText(alone.rect(),
+        Qt::AlignLeft | Qt::AlignVCenter
+            | (underlined ? Qt::TextShowMnemonic : Qt::TextHideMnemonic),
+        caption);
+    painter.end();
+    const int bearing = firstInkColumn(alone, 0, face);
+    QVERIFY(bearing >= 0);
+    QCOMPARE(captionInk - afterGlyph - bearing, ClassicStyle::GlyphSpacing);
 }
 
 // A greyed caption is drawn twice: in the light colour one pixel right and down, then in grey. With
