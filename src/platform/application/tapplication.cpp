@@ -91,8 +91,12 @@ TApplication::~TApplication()
 void TApplication::adoptForm(TForm* form)
 {
     forms.emplace_back(form);
-    if (forms.size() == 1)
+    if (forms.size() == 1) {
         connect(form, &TForm::Closed, this, &TApplication::Terminate);
+        // Known before the native window is made, which the desktop part sets up for it.
+        if (showRequest == ShowRequest::MinNoActive)
+            form->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     form->AfterConstruction();
 }
 
@@ -107,7 +111,6 @@ void TApplication::Run()
         form->showMaximized();
         break;
     case ShowRequest::MinNoActive:
-        form->setAttribute(Qt::WA_ShowWithoutActivating);
         form->showMinimized();
         break;
     case ShowRequest::Normal:

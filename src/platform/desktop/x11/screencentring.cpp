@@ -24,6 +24,10 @@ namespace {
 // maps in its place: managers answer within milliseconds, or not at all.
 constexpr int AnswerPatience = 50;
 
+// How long after a window first shows normal a manager may still tell the frame of its normal
+// state, or put the window back where it stood: it does so as it restores it, within milliseconds.
+constexpr int SettlingTime = 300;
+
 // A window that belongs to another, as a message to its form, opens on that one's screen; a window
 // of its own, once shown, stands on the screen that the manager put it on, and before that
 // belongs on the primary one, whatever screen its default place lies on.
@@ -60,6 +64,9 @@ ScreenCentring::ScreenCentring(QWidget& window)
     later.setSingleShot(true);
     later.setInterval(0);
     connect(&later, &QTimer::timeout, this, &ScreenCentring::centreIfFramed);
+    settling.setSingleShot(true);
+    settling.setInterval(SettlingTime);
+    connect(&settling, &QTimer::timeout, this, &ScreenCentring::finish);
     window.installEventFilter(this);
     qApp->installNativeEventFilter(this);
     if (window.internalWinId())
@@ -94,7 +101,8 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
         if (awaitFrameExtents())
             centreIfFramed();
         showing = false;
-    } else if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) {
+    } else if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize
+        || (event->type() == QEvent::Move && settling.isActive())) {
         // Qt updates the state before the widget sees the change; the move waits for the event
         // to be done with.
         later.start();
@@ -130,8 +138,21 @@ void ScreenCentring::centreIfFramed()
     const std::optional<QMargins> frame = frameExtents();
     if (!frame)
         return;
+    const QPlatformWindow* shown = window.windowHandle()->handle();
+    if (frame == centredWith && shown && shown->geometry().topLeft() == centredAt)
+        return;
     centre(*frame, screenOf(window));
-    finish();
+    // A window placed before it is mapped has the frame that the manager will give it, and stays
+    // where it is put. One shown normal after a maximised or minimised start may still get the
+    // frame of its normal state, or be put back where the manager had it before.
+    if (!window.windowHandle()->isVisible() || showing) {
+        finish();
+        return;
+    }
+    centredWith = frame;
+    centredAt = window.windowHandle()->handle()->geometry().topLeft();
+    if (!settling.isActive())
+        settling.start();
 }
 
 void ScreenCentring::centre(QMargins frame, QScreen* screen)
@@ -188,6 +209,10 @@ std::optional<QMargins> ScreenCentring::awaitFrameExtents()
 // the window like the frame itself, is taken up wherever it comes, at the show or later.
 void ScreenCentring::askFrameExtents()
 {
+    // Asked ahead of a start without the focus (minimised), marco at times maps the window normal
+    // and active; such a window is centred by the frame it has once it first shows normal.
+    if (window.testAttribute(Qt::WA_ShowWithoutActivating))
+        return;
     asked = X11::managerSupportsFrameRequest();
     if (!asked)
         return;

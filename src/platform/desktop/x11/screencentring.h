@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QTimer>
 
@@ -14,9 +15,10 @@ class QWidget;
 // Centres a top-level window's frame on its screen once, when the window is in its normal state
 // and the window manager's frame is known: before the window is mapped where the manager tells
 // the frame on request, else as soon as it has framed the window, or, for a window first shown
-// maximised or minimised, when it first shows normal. After that the window is the user's and the
-// manager's: it is never centred again. Where no frame can be known (not X11, or a manager that
-// keeps no frame extents), it is centred once with its client area as the frame.
+// maximised or minimised, when it first shows normal (and once more if the manager then tells a new
+// frame or puts it back where it stood before, as some do after the restore). After that the window
+// is the user's and the manager's: it is never centred again. Where no frame can be known (not X11,
+// or a manager that keeps no frame extents), it is centred once with its client area as the frame.
 class ScreenCentring : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -51,4 +53,9 @@ private:
     QDeadlineTimer answerDue;
     // In the show event, before the window is mapped.
     bool showing = false;
+    // Where and with which frame the window was centred once shown normal: within the settling
+    // time, another frame or another place centres it again.
+    std::optional<QMargins> centredWith;
+    QPoint centredAt;
+    QTimer settling;
 };
