@@ -650,21 +650,28 @@ def tests_of(module):
     return found
 
 
+class Skip(Exception):
+    """Raised by a test whose check does not hold here for a known reason, which it names."""
+
+
 def run():
     """Runs the tests of the file that is run (see tests_of), reports each by name, a failure with
-    its full traceback, and exits non-zero if one failed."""
+    its full traceback and a skip with its reason, and exits non-zero if one failed."""
     tests = tests_of(sys.modules["__main__"])
     if not tests:
         print("FAIL!  : no test_* function to run")
         sys.exit(1)
-    failed = 0
+    failed = skipped = 0
     for name, test in tests:
         try:
             test()
             print(f"PASS   : {name}")
+        except Skip as reason:
+            skipped += 1
+            print(f"SKIP   : {name}: {reason}")
         except Exception:  # a failed check or an unexpected error alike
             failed += 1
             print(f"FAIL!  : {name}")
             print(textwrap.indent(traceback.format_exc().rstrip(), "    "))
-    print(f"{len(tests) - failed} passed, {failed} failed")
+    print(f"{len(tests) - failed - skipped} passed, {failed} failed, {skipped} skipped")
     sys.exit(1 if failed else 0)
