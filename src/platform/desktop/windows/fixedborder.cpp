@@ -45,6 +45,8 @@ bool FixedBorder::eventFilter(QObject* watched, QEvent* event)
 void FixedBorder::fix()
 {
     const HWND native = NativeWindow(window);
+    if (!native)
+        return;
     const auto style = DWORD(GetWindowLongPtrW(native, GWL_STYLE));
     const DWORD fixed = fixedStyle(style);
     if (style == fixed)

@@ -4,8 +4,10 @@
 
 #include <platform/desktop/centreonscreen.h>
 #include <QEvent>
+#include <QGuiApplication>
 #include <qpa/qwindowsysteminterface.h>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <rules/centredtopleft.h>
 
@@ -27,8 +29,21 @@ HMONITOR monitorFor(QWidget& window)
 
 } // namespace
 
+using namespace Qt::StringLiterals;
+
 void CentreOnScreen(QWidget& window)
 {
+    // Off Windows' own platform (the offscreen one of the tests) there is no native window: the
+    // window is placed at once, its client area taken for the frame, as on X11 without a manager.
+    if (QGuiApplication::platformName() != u"windows"_s) {
+        const QWidget* owner = window.parentWidget();
+        const QScreen* screen
+            = owner ? owner->window()->screen() : QGuiApplication::primaryScreen();
+        window.setGeometry(
+            QRect(CentredTopLeft(screen->geometry(), screen->availableGeometry(), window.size()),
+                window.size()));
+        return;
+    }
     new ScreenCentring(window);
 }
 

@@ -12,5 +12,6 @@
 
 class QWidget;
 
-// The native window of a top-level widget, made if it does not exist yet.
+// The native window of a top-level widget, made if it does not exist yet; none off Windows' own
+// platform.
 HWND NativeWindow(QWidget& window);
