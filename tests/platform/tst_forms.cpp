@@ -1,3 +1,4 @@
+#include "shownframe.h"
 #include "smallform.h"
 
 #include <platform/forms/messagedlg.h>
@@ -465,10 +466,10 @@ void TestForms::informationMessage()
         QVERIFY(box.font() != form->font());
         // Centred on the screen, frame and all, not over the form in its corner.
         const QPoint centre = box.screen()->availableGeometry().center();
-        QTRY_VERIFY(qAbs(box.frameGeometry().center().x() - centre.x()) <= 1
-            && qAbs(box.frameGeometry().center().y() - centre.y()) <= 1);
-        QVERIFY(box.frameGeometry() != box.geometry());
-        QVERIFY(!box.frameGeometry().contains(form->frameGeometry().center()));
+        QTRY_VERIFY(qAbs(shownFrame(box).center().x() - centre.x()) <= 1
+            && qAbs(shownFrame(box).center().y() - centre.y()) <= 1);
+        QVERIFY(shownFrame(box) != box.geometry());
+        QVERIFY(!shownFrame(box).contains(shownFrame(*form).center()));
         box.accept();
     });
     QCOMPARE(MessageDlg(text, mtInformation, mbOK, 0), int(mrOk));
