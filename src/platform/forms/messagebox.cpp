@@ -29,9 +29,10 @@ MessageBox::MessageBox(
     , text(text)
 {
     setWindowTitle(caption);
-    // A title bar with the close box alone, as message windows have.
-    setWindowFlags(
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A title bar with the close box alone, as message windows have, and on Windows a thin border,
+    // which no drag resizes.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(QApplication::font("QMessageBox"));
 
     auto* iconLabel = new QLabel(this);
