@@ -93,9 +93,7 @@ void TApplication::adoptForm(TForm* form)
     forms.emplace_back(form);
     if (forms.size() == 1) {
         connect(form, &TForm::Closed, this, &TApplication::Terminate);
-        // Known before the native window is made, which the desktop part sets up for it.
-        if (showRequest == ShowRequest::MinNoActive)
-            form->setAttribute(Qt::WA_ShowWithoutActivating);
+        PrepareFirstShow(*form, showRequest);
     }
     form->AfterConstruction();
 }

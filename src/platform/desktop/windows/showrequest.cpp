@@ -1,6 +1,7 @@
 #include "win32.h"
 
 #include <platform/desktop/showrequest.h>
+#include <QWidget>
 
 // The starting program hands the show state over in the start-up information (start /max,
 // start /min, a shortcut's "Run" field); the command line carries none.
@@ -22,3 +23,7 @@ ShowRequest TakeShowRequest(int& /*argc*/, char** /*argv*/)
         return ShowRequest::Normal;
     }
 }
+
+// Windows shows a window that first shows minimised without the focus (SW_SHOWMINNOACTIVE); Qt's
+// attribute for a show without activating would show it normal (SW_SHOWNOACTIVATE).
+void PrepareFirstShow(QWidget& /*window*/, ShowRequest /*request*/) { }

@@ -101,6 +101,8 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
         if (awaitFrameExtents())
             centreIfFramed();
         showing = false;
+    } else if (event->type() == QEvent::Show) {
+        shownOtherwise = true;
     } else if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize
         || (event->type() == QEvent::Move && settling.isActive())) {
         // Qt updates the state before the widget sees the change; the move waits for the event
@@ -142,10 +144,10 @@ void ScreenCentring::centreIfFramed()
     if (frame == centredWith && shown && shown->geometry().topLeft() == centredAt)
         return;
     centre(*frame, screenOf(window));
-    // A window placed before it is mapped has the frame that the manager will give it, and stays
-    // where it is put. One shown normal after a maximised or minimised start may still get the
-    // frame of its normal state, or be put back where the manager had it before.
-    if (!window.windowHandle()->isVisible() || showing) {
+    // A window placed before it is mapped, or framed after it, stays where it is put: from then on
+    // a move is the user's. One shown normal after a maximised or minimised start may still get
+    // the frame of its normal state, or be put back where the manager had it before.
+    if (!window.windowHandle()->isVisible() || showing || !shownOtherwise) {
         finish();
         return;
     }

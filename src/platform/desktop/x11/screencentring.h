@@ -53,6 +53,8 @@ private:
     QDeadlineTimer answerDue;
     // In the show event, before the window is mapped.
     bool showing = false;
+    // First shown maximised or minimised.
+    bool shownOtherwise = false;
     // Where and with which frame the window was centred once shown normal: within the settling
     // time, another frame or another place centres it again.
     std::optional<QMargins> centredWith;

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <platform/desktop/showrequest.h>
+#include <QWidget>
 
 ShowRequest TakeShowRequest(int& argc, char** argv)
 {
@@ -21,4 +22,12 @@ ShowRequest TakeShowRequest(int& argc, char** argv)
         argv[argc] = nullptr;
     }
     return request;
+}
+
+// Qt asks the manager not to give a window shown without activating the focus as it maps it, and
+// the window's centring asks no frame ahead of such a start.
+void PrepareFirstShow(QWidget& window, ShowRequest request)
+{
+    if (request == ShowRequest::MinNoActive)
+        window.setAttribute(Qt::WA_ShowWithoutActivating);
 }
