@@ -25,6 +25,9 @@ private slots:
     void escapedErrorIsShownAndTheProgramGoesOn();
     void helpContextTakesOverTheHelpButton();
     void mainFormRunsUntilItCloses();
+#ifdef Q_OS_WIN
+    void loadsPluginsFromItsOwnFolderAlone();
+#endif
 
 private:
     std::unique_ptr<SmallForm> form;
@@ -154,6 +157,16 @@ void TestApplication::mainFormRunsUntilItCloses()
     QVERIFY(!mainForm->isVisible());
     QCOMPARE(mainForm->log, QStringList { u"closed"_s });
 }
+
+#ifdef Q_OS_WIN
+// Qt for Windows is linked in with its plugins: no folder but the program's own is searched for
+// more, not Qt's install folder, which need not be the user's.
+void TestApplication::loadsPluginsFromItsOwnFolderAlone()
+{
+    QCOMPARE(
+        QCoreApplication::libraryPaths(), QStringList { QCoreApplication::applicationDirPath() });
+}
+#endif
 
 KIVREL_TEST_MAIN(TestApplication)
 #include "tst_tapplication.moc"

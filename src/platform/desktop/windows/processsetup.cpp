@@ -4,6 +4,7 @@
 #include <platform/desktop/processsetup.h>
 #include <platform/desktop/startmessages.h>
 #include <platform/kernel/stockstrings.h>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 #include <rules/applicationtitle.h>
@@ -27,6 +28,9 @@ void showStartFailure()
 int& SetUpProcessForQt(int& argc)
 {
     HoldStartMessages(showStartFailure);
+    // Qt is linked in with every plugin that Kivrel uses: no plugin is loaded from Qt's install
+    // folder, which need not be the user's; Qt adds the program's own folder.
+    QCoreApplication::setLibraryPaths({});
     return argc;
 }
 
