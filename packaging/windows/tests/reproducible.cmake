@@ -1,7 +1,8 @@
 # Builds the Windows program and its setup program twice, as scripts/windows builds them, each time
 # from its own copy of the sources (with fresh file times, in another folder) into a fresh build
 # folder, and compares the two builds byte for byte: kivrel.exe first, since a difference there
-# makes the setup program differ too. Qt for Windows comes from the shared cache, as in every build.
+# makes the setup program differ too, and checks that the program names no folder of the build
+# machine. Qt for Windows comes from the shared cache, as in every build.
 # Usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DJOBS=... -DPYTHON=...
 #   -DCOMPARE=compare_programs.py -P reproducible.cmake
 foreach(var SOURCE_DIR WORK_DIR JOBS PYTHON COMPARE)
@@ -38,5 +39,15 @@ foreach(program IN ITEMS bin/kivrel.exe kivrel-setup.exe)
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "The two builds gave different programs: ${program}")
+  endif()
+endforeach()
+
+# Nor does the program name a folder of the machine that built it: the sources', the build's, or
+# the home that keeps Qt for Windows.
+file(STRINGS "${first}/bin/kivrel.exe" texts)
+foreach(folder IN ITEMS "${SOURCE_DIR}/" "${WORK_DIR}/" "$ENV{HOME}/")
+  string(FIND "${texts}" "${folder}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "kivrel.exe names the build machine's folder ${folder}")
   endif()
 endforeach()
