@@ -152,7 +152,7 @@ void ScreenCentring::centreIfFramed()
         return;
     }
     centredWith = frame;
-    centredAt = window.windowHandle()->handle()->geometry().topLeft();
+    centredAt = shown->geometry().topLeft();
     if (!settling.isActive())
         settling.start();
 }
