@@ -1,5 +1,6 @@
 """The ways to end kivrel.exe under Wine, each with exit status 0: the close box, Alt+F4,
-Schließen, a close request from outside, and the end of the Windows session."""
+Schließen, a close request from outside, the taskbar button's close, and the end of the Windows
+session."""
 
 from wine import Prefix
 from windowsscreen import click
@@ -25,12 +26,17 @@ def wm_close_from_outside(_, prefix):
     prefix.probe(CAPTION, "wm_close")
 
 
+def taskbar_close(_, prefix):
+    """The taskbar button's "Close window", which Windows sends to the button's own window."""
+    prefix.probe("Kivrel", "close")
+
+
 def session_end(_, prefix):
     prefix.end_session()
 
 
 @cases([("close_box", close_box), ("alt_f4", alt_f4), ("schliessen", schliessen),
-        ("wm_close_from_outside", wm_close_from_outside),
+        ("wm_close_from_outside", wm_close_from_outside), ("taskbar_close", taskbar_close),
         ("session_end", session_end)],
        lambda way, _: f"test_{way}_ends_with_status_0")
 def test_ends_with_status_0(_, end):

@@ -39,6 +39,8 @@ def test_start_min_starts_minimised_without_the_focus():
         check(window["minimized"], f"not minimised: {window}")
         check(not window["foreground"], "the minimised window took the focus")
         check(program.is_iconic(), "the X window is not iconic")
+        check(prefix.taskbar(CAPTION) == [{"text": "Kivrel", "minimized": True}],
+              f"taskbar buttons {prefix.taskbar(CAPTION)}")
 
 
 # The densities that Windows offers beside 96: Qt scales the form by 1.25, 1.5 and 2.

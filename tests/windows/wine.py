@@ -123,6 +123,11 @@ class Prefix:
         """The texts of a window's controls (a message box's text and buttons, for one)."""
         return self.wine(PROBE, title, "texts").stdout.splitlines()
 
+    def taskbar(self, title):
+        """The taskbar buttons of the process that shows this window: each one's text and whether
+        it shows minimised."""
+        return json.loads(self.wine(PROBE, title, "taskbar").stdout)
+
     def program_file(self, path=PROGRAM):
         """A program file's version strings and whether it carries the icon MAINICON."""
         windows_path = "Z:" + os.path.abspath(path).replace("/", "\\")

@@ -7,7 +7,13 @@
  *   winprobe TITLE maximize|minimize|restore|close
  *                                   posts the system command that the box sends
  *   winprobe TITLE wm_close         posts WM_CLOSE, as taskkill does without /F
+ *   winprobe TITLE activate         makes the window the foreground window, as the task switcher
+ *                                   does
  *   winprobe TITLE texts            the texts of the window's controls, one a line, in UTF-8
+ *   winprobe TITLE taskbar          one line of JSON: the taskbar buttons of the window's process,
+ *                                   each with its text and whether it shows minimised (Wine
+ *                                   answers no other process's WM_GETICON: the icon is read from
+ *                                   the X window)
  *   winprobe -clipboard             the clipboard's text, in UTF-8, byte for byte
  *   winprobe -file PROGRAM          one line of JSON: the program file's version resource (its
  *                                   German strings), and whether it carries the icon MAINICON
@@ -73,6 +79,8 @@ static int describe(HWND window)
     return 0;
 }
 
+static BOOL first_button = TRUE;
+
 static const struct
 {
     const char* name;
@@ -93,6 +101,44 @@ static BOOL CALLBACK print_text(HWND control, LPARAM unused)
         && WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, NULL, NULL) > 0)
         printf("%s\n", utf8);
     return TRUE;
+}
+
+/* Windows gives a button to each shown top-level window that is no tool window and has no owner,
+ * or asks for one (WS_EX_APPWINDOW). */
+static BOOL has_taskbar_button(HWND window)
+{
+    const LONG exStyle = GetWindowLongW(window, GWL_EXSTYLE);
+    if (!IsWindowVisible(window) || (exStyle & WS_EX_TOOLWINDOW))
+        return FALSE;
+    return (exStyle & WS_EX_APPWINDOW) || !GetWindow(window, GW_OWNER);
+}
+
+static BOOL CALLBACK print_button(HWND window, LPARAM process)
+{
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != (DWORD)process || !has_taskbar_button(window))
+        return TRUE;
+    wchar_t text[1024] = L"";
+    char utf8[4096] = "";
+    GetWindowTextW(window, text, 1024);
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, NULL, NULL);
+    /* Qt's titles are plain text: no quote or backslash to escape. */
+    printf("%s{\"text\": \"%s\", \"minimized\": %s}", first_button ? "" : ", ", utf8,
+        IsIconic(window) ? "true" : "false");
+    first_button = FALSE;
+    return TRUE;
+}
+
+static int print_taskbar(HWND window)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    _setmode(_fileno(stdout), _O_BINARY);
+    printf("[");
+    EnumWindows(print_button, (LPARAM)process);
+    printf("]\n");
+    return 0;
 }
 
 static int print_clipboard(void)
@@ -157,7 +203,7 @@ int wmain(int argc, wchar_t** argv)
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (argc < 2 || argc > 3) {
         fprintf(stderr,
-            "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close]\n"
+            "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close|activate|texts|taskbar]\n"
             "       winprobe -clipboard\n"
             "       winprobe -file PROGRAM\n");
         return 1;
@@ -176,6 +222,10 @@ int wmain(int argc, wchar_t** argv)
         EnumChildWindows(window, print_text, 0);
         return 0;
     }
+    if (wcscmp(argv[2], L"taskbar") == 0)
+        return print_taskbar(window);
+    if (wcscmp(argv[2], L"activate") == 0)
+        return SetForegroundWindow(window) ? 0 : 1;
     if (wcscmp(argv[2], L"wm_close") == 0)
         return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
     for (size_t i = 0; i < sizeof commands / sizeof *commands; ++i) {
