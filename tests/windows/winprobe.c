@@ -203,7 +203,8 @@ int wmain(int argc, wchar_t** argv)
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (argc < 2 || argc > 3) {
         fprintf(stderr,
-            "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close|activate|texts|taskbar]\n"
+            "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close|activate|texts\n"
+            "                       |taskbar]\n"
             "       winprobe -clipboard\n"
             "       winprobe -file PROGRAM\n");
         return 1;
