@@ -2,8 +2,8 @@
 
 #include "win32.h"
 
+#include <QCoreApplication>
 #include <QEvent>
-#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -27,10 +27,16 @@ TaskbarWindow::TaskbarWindow(QWidget& form, const QString& title)
     button.create();
     handle = reinterpret_cast<HWND>(button.winId()); // NOLINT(performance-no-int-to-ptr)
     SetWindowLongPtrW(handle, GWL_STYLE, LONG_PTR(ButtonStyle));
-    // Shown by its position, not by ShowWindow: Windows hands the show state of the start-up
-    // information (start /min, start /max) to a program's first ShowWindow, which is the form's.
-    const QPoint centre = form.screen()->geometry().center();
-    SetWindowPos(handle, nullptr, centre.x(), centre.y(), 0, 0,
+    // At the primary monitor's centre, behind the form, where a window system that gives it a
+    // pixel (Wine's) hides that. Shown by its position, not by ShowWindow: Windows hands the show
+    // state of the start-up information (start /min, start /max) to a program's first ShowWindow,
+    // which is the form's.
+    MONITORINFO primary {};
+    primary.cbSize = sizeof primary;
+    GetMonitorInfoW(MonitorFromPoint({}, MONITOR_DEFAULTTOPRIMARY), &primary);
+    const RECT& screen = primary.rcMonitor;
+    SetWindowPos(handle, nullptr, (screen.left + screen.right) / 2,
+        (screen.top + screen.bottom) / 2, 0, 0,
         SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     form.windowHandle()->setTransientParent(&button);
     // Qt sets the owner at a show of the form, but not at a minimised one.
