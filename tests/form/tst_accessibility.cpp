@@ -123,7 +123,7 @@ void TestAccessibility::readLinesDoNotPileUpOverCycles()
     }
     const auto alive = std::count_if(handedOut.cbegin(), handedOut.cend(),
         [](QAccessible::Id id) { return QAccessible::accessibleInterface(id) != nullptr; });
-    QVERIFY2(handedOut.size() > Cycles * 10, "each draw hands out lines of its own");
+    QVERIFY2(handedOut.size() > qsizetype(Cycles) * 10, "each draw hands out lines of its own");
     QVERIFY2(alive <= 20,
         qPrintable(u"%1 of %2 lines handed out are alive"_s.arg(alive).arg(handedOut.size())));
 }

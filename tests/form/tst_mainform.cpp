@@ -89,11 +89,14 @@ void TestMainForm::runsAsTheMainFormUntilItsCloseButton()
 
     bool shownWhileRunning = false;
     QString windowTitle;
-    QTimer::singleShot(0, Form1, [&] {
+    QTimer running;
+    running.setSingleShot(true);
+    connect(&running, &QTimer::timeout, Form1, [&] {
         shownWhileRunning = Form1->isVisible();
         windowTitle = Form1->windowHandle()->title();
         Form1->BitBtnSchliessen->click();
     });
+    running.start(0);
     Application->Run();
     QVERIFY(shownWhileRunning);
     QVERIFY(!Form1->isVisible());

@@ -129,10 +129,13 @@ void TestApplication::mainFormRunsUntilItCloses()
     QVERIFY(!mainForm->isVisible());
 
     bool shownWhileRunning = false;
-    QTimer::singleShot(0, mainForm, [&] {
+    QTimer running;
+    running.setSingleShot(true);
+    connect(&running, &QTimer::timeout, mainForm, [&] {
         shownWhileRunning = mainForm->isVisible();
         mainForm->Schliessen->click();
     });
+    running.start(0);
     Application->Run();
     QVERIFY(shownWhileRunning);
     QVERIFY(!mainForm->isVisible());

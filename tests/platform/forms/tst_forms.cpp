@@ -42,9 +42,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Once, where it is first delivered, not again on its way up to the form.
-        if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+        const auto* key
+            = event->type() == QEvent::KeyPress ? dynamic_cast<const QKeyEvent*>(event) : nullptr;
+        if (!key || watched != QApplication::focusWidget())
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
         static const QList<int> modifiers { Qt::Key_Alt, Qt::Key_Shift, Qt::Key_Control,
             Qt::Key_Meta };
         if (!modifiers.contains(key->key()))

@@ -232,7 +232,7 @@ void TestStyles::captionStandsFourPixelsRightOfTheGlyph()
     const bool underlined
         = button.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &button);
     painter.drawText(alone.rect(),
-        Qt::AlignLeft | Qt::AlignVCenter
+        int(Qt::AlignLeft | Qt::AlignVCenter)
             | (underlined ? Qt::TextShowMnemonic : Qt::TextHideMnemonic),
         caption);
     painter.end();
