@@ -1,4 +1,7 @@
+#include "eventcounter.h"
+#include "focusname.h"
 #include "formfixture.h"
+#include "presskeys.h"
 
 #include <platform/forms/messagebox.h>
 #include <platform/widgets/tpanel.h>
@@ -27,24 +30,6 @@ QList<Step> parseSteps(const QString& script)
     return steps;
 }
 
-QKeyCombination parseKey(const QString& text)
-{
-    const QKeySequence sequence = QKeySequence::fromString(text);
-    return sequence.isEmpty() ? QKeyCombination() : sequence[0];
-}
-
-// Counts the closes that reach a window.
-class CloseCounter : public QObject
-{
-public:
-    int closes = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        closes += event->type() == QEvent::Close;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestKeyboard : public QObject
@@ -60,13 +45,13 @@ private slots:
     void defaultFrameFollowsTheFocus();
 
 private:
-    QString focusName() const;
+    QString focused() const;
     QString stateName() const;
     QString framedNames() const;
     void perform(const QString& action);
 
     std::unique_ptr<TForm1> form;
-    CloseCounter counter;
+    EventCounter closes { QEvent::Close };
     MessageCounter messages;
 };
 
@@ -74,8 +59,8 @@ void TestKeyboard::init()
 {
     messages.count = 0;
     form = createForm();
-    form->installEventFilter(&counter);
-    counter.closes = 0;
+    form->installEventFilter(&closes);
+    closes.count = 0;
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -87,14 +72,10 @@ void TestKeyboard::cleanup()
     KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
 
-QString TestKeyboard::focusName() const
+// The focused control's name without its kind's prefix, as the steps name it.
+QString TestKeyboard::focused() const
 {
-    QWidget* focused = form->focusWidget();
-    if (!focused)
-        return u"none"_s;
-    if (focused == form.get())
-        return u"form"_s;
-    return focused->objectName()
+    return focusName(*form)
         .remove(u"BitBtn"_s)
         .remove(u"LstBox"_s)
         .replace(u"PnlUeberschrift"_s, u"Panel"_s);
@@ -125,10 +106,7 @@ void TestKeyboard::perform(const QString& action)
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
         return;
     }
-    const QKeyCombination key = parseKey(action);
-    QVERIFY2(key.key() != Qt::Key_unknown && key.toCombined(), qPrintable(action));
-    QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
-    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    pressKeys(*form, action);
 }
 
 void TestKeyboard::keySequences_data()
@@ -210,16 +188,16 @@ void TestKeyboard::keySequences()
 {
     QFETCH(QString, steps);
     QFETCH(int, informationShown);
-    QCOMPARE(focusName(), u"Erzeugen"_s);
+    QCOMPARE(focused(), u"Erzeugen"_s);
     for (const Step& step : parseSteps(steps)) {
         perform(step.action);
         const QString where = step.action + u" => "_s;
         QCOMPARE(where + stateName(), where + step.state);
         if (step.state != u"closed"_s)
-            QCOMPARE(where + focusName(), where + step.focus);
+            QCOMPARE(where + focused(), where + step.focus);
     }
     QCOMPARE(messages.count, informationShown);
-    QCOMPARE(counter.closes, stateName() == u"closed"_s ? 1 : 0);
+    QCOMPARE(closes.count, stateName() == u"closed"_s ? 1 : 0);
 }
 
 void TestKeyboard::defaultFrameFollowsTheFocus_data()

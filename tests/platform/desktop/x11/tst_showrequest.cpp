@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 // The show request of an X11 desktop's start: "-showcmd" and its value, taken out of the
 // arguments that the rest of the program sees.
-class TestShowCommand : public QObject
+class TestShowRequest : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void showRequestIsTakenFromTheArguments();
 };
 
-void TestShowCommand::showRequestIsTakenFromTheArguments_data()
+void TestShowRequest::showRequestIsTakenFromTheArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("request");
@@ -33,7 +33,7 @@ void TestShowCommand::showRequestIsTakenFromTheArguments_data()
         u"-showcmd"_s } << int(ShowRequest::Normal) << QStringList { u"kivrel"_s, u"-showcmd"_s };
 }
 
-void TestShowCommand::showRequestIsTakenFromTheArguments()
+void TestShowRequest::showRequestIsTakenFromTheArguments()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, request);
@@ -54,5 +54,5 @@ void TestShowCommand::showRequestIsTakenFromTheArguments()
     QCOMPARE(argv[argc], nullptr);
 }
 
-QTEST_APPLESS_MAIN(TestShowCommand)
-#include "tst_showcommand.moc"
+QTEST_APPLESS_MAIN(TestShowRequest)
+#include "tst_showrequest.moc"

@@ -1,4 +1,4 @@
-#include "smallform.h"
+#include "smallformsuite.h"
 
 #include <new>
 #include <platform/forms/messagedlg.h>
@@ -11,14 +11,11 @@
 
 // The application object with the small form: its title, the errors that escape a handler,
 // help, and the main form's run.
-class TestApplication : public QObject
+class TestApplication : public SmallFormSuite
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void titleIsTheExecutablesNameButNotTheWindows();
     void textsAreGermanWhateverTheProcessLocale();
     void escapedErrorIsShownAndTheProgramGoesOn_data();
@@ -28,27 +25,11 @@ private slots:
 #ifdef Q_OS_WIN
     void loadsPluginsFromItsOwnFolderAlone();
 #endif
-
-private:
-    std::unique_ptr<SmallForm> form;
 };
-
-void TestApplication::init()
-{
-    form = std::make_unique<SmallForm>();
-    form->AfterConstruction();
-}
-
-void TestApplication::cleanup()
-{
-    MessageBox::setAnswerer({});
-    form.reset();
-    KIVREL_VERIFY_NO_WINDOW_LEFT();
-}
 
 void TestApplication::titleIsTheExecutablesNameButNotTheWindows()
 {
-    QCOMPARE(Application->Title(), u"Tst_tapplication"_s);
+    QCOMPARE(Application->Title(), u"Tst_application"_s);
     QCOMPARE(QCoreApplication::applicationName(), Application->Title());
     form->show();
     QCOMPARE(form->windowHandle()->title(), u"Obstkorb"_s);
@@ -103,7 +84,7 @@ void TestApplication::escapedErrorIsShownAndTheProgramGoesOn()
     QTest::mouseClick(form->Sortieren, Qt::LeftButton);
     QTest::keyClick(form->Sortieren, Qt::Key_Return);
     QCOMPARE(form->log, QStringList({ u"Sortieren"_s, u"Sortieren"_s }));
-    const QString expected = u"Tst_tapplication: "_s + text;
+    const QString expected = u"Tst_application: "_s + text;
     QCOMPARE(shown, QStringList({ expected, expected }));
     QVERIFY(form->isVisible());
 }
@@ -148,10 +129,13 @@ void TestApplication::mainFormRunsUntilItCloses()
     QVERIFY(!mainForm->isVisible());
 
     bool shownWhileRunning = false;
-    QTimer::singleShot(0, mainForm, [&] {
+    QTimer running;
+    running.setSingleShot(true);
+    connect(&running, &QTimer::timeout, mainForm, [&] {
         shownWhileRunning = mainForm->isVisible();
         mainForm->Schliessen->click();
     });
+    running.start(0);
     Application->Run();
     QVERIFY(shownWhileRunning);
     QVERIFY(!mainForm->isVisible());
@@ -169,4 +153,4 @@ void TestApplication::loadsPluginsFromItsOwnFolderAlone()
 #endif
 
 KIVREL_TEST_MAIN(TestApplication)
-#include "tst_tapplication.moc"
+#include "tst_application.moc"

@@ -1,5 +1,8 @@
+#include "eventcounter.h"
+#include "focusname.h"
+#include "presskeys.h"
 #include "shownframe.h"
-#include "smallform.h"
+#include "smallformsuite.h"
 
 #include <platform/forms/messagedlg.h>
 #include <platform/kernel/stockstrings.h>
@@ -9,18 +12,6 @@
 #include <rules/messagecopytext.h>
 
 namespace {
-
-// Counts the show events that reach a window.
-class ShowCounter : public QObject
-{
-public:
-    int shows = 0;
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        shows += event->type() == QEvent::Show;
-        return false;
-    }
-};
 
 // A child of a form that notes, as the form destroys its children, whether the form still takes
 // the application's focus changes: by then the form has ceased to be a form.
@@ -51,9 +42,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Once, where it is first delivered, not again on its way up to the form.
-        if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+        const auto* key
+            = event->type() == QEvent::KeyPress ? dynamic_cast<const QKeyEvent*>(event) : nullptr;
+        if (!key || watched != QApplication::focusWidget())
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
         static const QList<int> modifiers { Qt::Key_Alt, Qt::Key_Shift, Qt::Key_Control,
             Qt::Key_Meta };
         if (!modifiers.contains(key->key()))
@@ -66,14 +58,11 @@ public:
 
 // The two kinds of window: the form's keyboard model on the small form, and the message box
 // over it.
-class TestForms : public QObject
+class TestForms : public SmallFormSuite
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void keyboard_data();
     void keyboard();
     void hiddenControlsAreLeftOut_data();
@@ -96,26 +85,7 @@ private slots:
     void messageKeepsTheSizeOfItsText();
     void messageButtonKeepsItsWidthInTheMiddle_data();
     void messageButtonKeepsItsWidthInTheMiddle();
-    void aFormInsideAnotherIsNoWindowForAReader();
-
-private:
-    void press(const QString& keys);
-
-    std::unique_ptr<SmallForm> form;
 };
-
-void TestForms::init()
-{
-    form = std::make_unique<SmallForm>();
-    form->AfterConstruction();
-}
-
-void TestForms::cleanup()
-{
-    MessageBox::setAnswerer({});
-    form.reset();
-    KIVREL_VERIFY_NO_WINDOW_LEFT();
-}
 
 void TestForms::keyboard_data()
 {
@@ -206,20 +176,10 @@ void TestForms::keyboard()
     for (const QString& name : greyed)
         form->findChild<QWidget*>(name)->setEnabled(false);
 
-    press(keys);
+    pressKeys(*form, keys);
     QCOMPARE(form->log, clicked);
     if (form->isVisible())
         QCOMPARE(focusName(*form), focusAfter);
-}
-
-// Keys as QKeySequence spells them, each to the focused control or, without one, to the form.
-void TestForms::press(const QString& keys)
-{
-    const QKeySequence sequence = QKeySequence::fromString(keys);
-    for (int i = 0; i < sequence.count(); ++i) {
-        QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
-        QTest::keyClick(target, sequence[i].key(), sequence[i].keyboardModifiers());
-    }
 }
 
 void TestForms::hiddenControlsAreLeftOut_data()
@@ -257,7 +217,7 @@ void TestForms::hiddenControlsAreLeftOut()
     QCOMPARE(accessible->rect(), QRect());
     QVERIFY(QAccessible::queryAccessibleInterface(form.get())->childAt(stood.x(), stood.y())
         != accessible);
-    press(keys);
+    pressKeys(*form, keys);
     QCOMPARE(form->log, clicked);
     if (form->isVisible())
         QCOMPARE(focusName(*form), focusAfter);
@@ -325,7 +285,7 @@ void TestForms::altLetterIsTakenBeforeTheKeyIsDelivered()
     }
     DeliveredKeys seen;
     qApp->installEventFilter(&seen);
-    press(keys);
+    pressKeys(*form, keys);
     qApp->removeEventFilter(&seen);
     QCOMPARE(form->log, clicked);
     QCOMPARE(seen.presses, delivered);
@@ -346,8 +306,8 @@ void TestForms::focusStaysWhenTheWindowIsShownAgain()
     QFETCH(bool, minimise);
     showActive(*form);
     form->Hilfe->setFocus(Qt::OtherFocusReason);
-    ShowCounter counter;
-    form->installEventFilter(&counter);
+    EventCounter shows(QEvent::Show);
+    form->installEventFilter(&shows);
     if (minimise) {
         form->showMinimized();
         QTRY_VERIFY(form->isMinimized());
@@ -357,7 +317,7 @@ void TestForms::focusStaysWhenTheWindowIsShownAgain()
         form->show();
     }
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(counter.shows, 1);
+    QCOMPARE(shows.count, 1);
     QCOMPARE(focusName(*form), u"Hilfe"_s);
 }
 
@@ -640,21 +600,6 @@ void TestForms::messageButtonKeepsItsWidthInTheMiddle()
     QVERIFY2(qAbs(ok->geometry().center().x() - box.rect().center().x()) <= 1,
         qPrintable(
             u"OK from %1 to %2 in %3"_s.arg(ok->x()).arg(ok->geometry().right()).arg(box.width())));
-}
-
-// A reader takes a window for a place to switch to: a form shown inside another widget is a part
-// of that widget's window, not one of its own.
-void TestForms::aFormInsideAnotherIsNoWindowForAReader()
-{
-    QWidget outer;
-    auto* inner = new SmallForm;
-    inner->setParent(&outer);
-    outer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&outer));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(inner);
-    QVERIFY(accessible);
-    QVERIFY(accessible->role() != QAccessible::Window);
-    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
 }
 
 KIVREL_TEST_MAIN(TestForms)

@@ -121,7 +121,8 @@ void TestTerminationSignals::blockingCallGoesOnAfterARequest()
     std::thread sender([&] {
         using namespace std::chrono_literals;
         std::this_thread::sleep_for(50ms);
-        pthread_kill(reader, SIGTERM);
+        // A request to end that reaches the blocked thread, as one from outside can.
+        pthread_kill(reader, SIGTERM); // NOLINT(bugprone-bad-signal-to-kill-thread)
         std::this_thread::sleep_for(50ms);
         [[maybe_unused]] const ssize_t written = ::write(pipe[1], "x", 1);
     });

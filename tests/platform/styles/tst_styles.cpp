@@ -1,11 +1,11 @@
-#include "smallform.h"
+#include "widgetsuite.h"
 
 #include <platform/styles/classicstyle.h>
 #include <platform/widgets/tbitbtn.h>
-#include <platform/widgets/tlabel.h>
-#include <platform/widgets/tlistbox.h>
 #include <QPainter>
 #include <QStyle>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -67,23 +67,15 @@ void setUpButton(TBitBtn& button, TBitBtn::TBitBtnKind kind, const QString& capt
 
 } // namespace
 
-// The classic controls on the small form: the list's own keys, its search and its line height,
-// and the face of a glyph button.
-class TestWidgets : public QObject
+// The classic look of a glyph button: the glyph and its caption centred as a group, the glyph
+// first, the caption beside it, greyed and pressed faces.
+class TestStyles : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void cleanup() { KIVREL_VERIFY_NO_WINDOW_LEFT(); }
 
-    void arrowsInTheListMoveItsSelection_data();
-    void arrowsInTheListMoveItsSelection();
-    void typeAheadSelectsInTheList();
-    void listLaysOutAgainForANewLineHeight();
-    void labelFitsItsTextInEveryFont();
-    void closeKindBringsItsCaptionUnlessGiven_data();
-    void closeKindBringsItsCaptionUnlessGiven();
     void glyphAndCaptionAreCentredAsAGroup_data();
     void glyphAndCaptionAreCentredAsAGroup();
     void glyphIsTheStockPictureCentredVertically_data();
@@ -92,145 +84,9 @@ private slots:
     void captionStandsFourPixelsRightOfTheGlyph();
     void greyedCaptionIsEtchedBelowRight();
     void pressedGlyphMovesRightAndDown();
-    void closeKindClosesItsWindow();
-
-private:
-    std::unique_ptr<SmallForm> form;
 };
 
-void TestWidgets::init()
-{
-    form = std::make_unique<SmallForm>();
-    form->AfterConstruction();
-}
-
-void TestWidgets::cleanup()
-{
-    MessageBox::setAnswerer({});
-    form.reset();
-    KIVREL_VERIFY_NO_WINDOW_LEFT();
-}
-
-void TestWidgets::arrowsInTheListMoveItsSelection_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<int>("selected");
-    QTest::newRow("Right selects the next line") << 1 << Qt::Key_Right << 2;
-    QTest::newRow("Left selects the previous line") << 2 << Qt::Key_Left << 1;
-    QTest::newRow("Down as Right") << 1 << Qt::Key_Down << 2;
-    QTest::newRow("Up as Left") << 2 << Qt::Key_Up << 1;
-    QTest::newRow("Right at the last line stays") << 3 << Qt::Key_Right << 3;
-    QTest::newRow("Left at the first line stays") << 0 << Qt::Key_Left << 0;
-    QTest::newRow("End selects the last line") << 0 << Qt::Key_End << 3;
-    QTest::newRow("Home selects the first line") << 2 << Qt::Key_Home << 0;
-}
-
-// The list keeps its own keys, also at its first and last line: the focus never leaves it.
-void TestWidgets::arrowsInTheListMoveItsSelection()
-{
-    QFETCH(int, row);
-    QFETCH(Qt::Key, key);
-    QFETCH(int, selected);
-    showActive(*form);
-    form->Liste->setFocus(Qt::OtherFocusReason);
-    form->Liste->setCurrentRow(row);
-    QTest::keyClick(form->Liste, key);
-    QCOMPARE(form->Liste->currentRow(), selected);
-    QVERIFY(form->Liste->item(selected)->isSelected());
-    QCOMPARE(focusName(*form), u"Liste"_s);
-    QCOMPARE(form->log, QStringList());
-}
-
-void TestWidgets::typeAheadSelectsInTheList()
-{
-    showActive(*form);
-    TListBox* list = form->Liste;
-    qint64 now = 0;
-    list->setSearchClock([&now] { return now; });
-    // Below the lines, so that no line is current.
-    QTest::mouseClick(
-        list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
-    QCOMPARE(focusName(*form), u"Liste"_s);
-    QCOMPARE(list->currentRow(), -1);
-
-    // A key with Ctrl is no search, though it brings its character along.
-    QTest::keyClick(list, Qt::Key_K, Qt::ControlModifier);
-    QCOMPARE(list->currentRow(), -1);
-    QTest::keyClick(list, Qt::Key_X);
-    QCOMPARE(list->currentRow(), -1);
-    now = 1000;
-    QTest::keyClicks(list, u"ki"_s);
-    QCOMPARE(list->currentRow(), 2);
-    QVERIFY(list->item(2)->isSelected());
-    // No match keeps the selection.
-    QTest::keyClick(list, Qt::Key_X);
-    QCOMPARE(list->currentRow(), 2);
-    now = 2000;
-    QTest::keyClick(list, Qt::Key_P, Qt::ShiftModifier);
-    QCOMPARE(list->currentRow(), 3);
-    QTest::keyClick(list, Qt::Key_Backspace);
-    QCOMPARE(list->currentRow(), 0);
-    QCOMPARE(focusName(*form), u"Liste"_s);
-    QCOMPARE(form->log, QStringList());
-}
-
-void TestWidgets::listLaysOutAgainForANewLineHeight()
-{
-    showActive(*form);
-    TListBox* list = form->Liste;
-    const auto fourthLineTop = [list] { return list->visualItemRect(list->item(3)).top(); };
-    QTRY_COMPARE(fourthLineTop(), 3 * list->ItemHeight());
-    list->setItemHeight(20);
-    QTRY_COMPARE(fourthLineTop(), 3 * 20);
-}
-
-// A caption is exactly as large as its text, also once a new font reaches it after it is shown.
-void TestWidgets::labelFitsItsTextInEveryFont()
-{
-    const QString text = u"Unsortiert"_s;
-    const auto fitted = [&](const QFont& font) {
-        const QFontMetrics metrics(font);
-        return QSize(metrics.horizontalAdvance(text), metrics.height());
-    };
-    auto* label = new TLabel(form.get());
-    label->setText(text);
-    showActive(*form);
-    QCOMPARE(label->size(), fitted(label->font()));
-    QFont larger = label->font();
-    larger.setPixelSize(30);
-    label->setFont(larger);
-    QCOMPARE(label->size(), fitted(larger));
-}
-
-void TestWidgets::closeKindBringsItsCaptionUnlessGiven_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("no caption: the stock one") << QString() << QString() << u"&Schließen"_s;
-    QTest::newRow("a caption given before the kind stays")
-        << u"&Beenden"_s << QString() << u"&Beenden"_s;
-    QTest::newRow("a caption given after the kind replaces the stock one")
-        << QString() << u"&Beenden"_s << u"&Beenden"_s;
-}
-
-// The caption of a close button, set before or after its kind, as a layout file may give them.
-void TestWidgets::closeKindBringsItsCaptionUnlessGiven()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    QFETCH(QString, caption);
-    TBitBtn button;
-    if (!before.isEmpty())
-        button.setText(before);
-    button.setKind(TBitBtn::bkClose);
-    if (!after.isEmpty())
-        button.setText(after);
-    QCOMPARE(button.text(), caption);
-}
-
-void TestWidgets::glyphAndCaptionAreCentredAsAGroup_data()
+void TestStyles::glyphAndCaptionAreCentredAsAGroup_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("caption");
@@ -241,7 +97,7 @@ void TestWidgets::glyphAndCaptionAreCentredAsAGroup_data()
 
 // From the glyph's first opaque column to the caption's last column of ink, the group sits in the
 // middle of the button.
-void TestWidgets::glyphAndCaptionAreCentredAsAGroup()
+void TestStyles::glyphAndCaptionAreCentredAsAGroup()
 {
     QFETCH(int, kind);
     QFETCH(QString, caption);
@@ -274,7 +130,7 @@ void TestWidgets::glyphAndCaptionAreCentredAsAGroup()
         qPrintable(u"the group reaches from %1 to %2"_s.arg(first).arg(last)));
 }
 
-void TestWidgets::glyphIsTheStockPictureCentredVertically_data()
+void TestStyles::glyphIsTheStockPictureCentredVertically_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("caption");
@@ -298,7 +154,7 @@ void TestWidgets::glyphIsTheStockPictureCentredVertically_data()
 // The glyph file's own pixels, for a greyed button those of its greyed half, with the middle of
 // the glyph's rows on the button's middle, or half a pixel off it where the heights do not allow
 // better: a glyph one pixel too high in a button of the form's height is seen.
-void TestWidgets::glyphIsTheStockPictureCentredVertically()
+void TestStyles::glyphIsTheStockPictureCentredVertically()
 {
     QFETCH(int, kind);
     QFETCH(QString, caption);
@@ -331,7 +187,7 @@ int firstInkColumn(const QImage& image, int from, QRgb background)
     return -1;
 }
 
-void TestWidgets::captionStandsFourPixelsRightOfTheGlyph_data()
+void TestStyles::captionStandsFourPixelsRightOfTheGlyph_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("caption");
@@ -347,7 +203,7 @@ void TestWidgets::captionStandsFourPixelsRightOfTheGlyph_data()
 
 // The caption's own box begins 4 pixels after the glyph's: its ink begins where the same text,
 // drawn alone in the same font, has its first ink beyond its box's left edge.
-void TestWidgets::captionStandsFourPixelsRightOfTheGlyph()
+void TestStyles::captionStandsFourPixelsRightOfTheGlyph()
 {
     QFETCH(int, kind);
     QFETCH(QString, caption);
@@ -376,7 +232,7 @@ void TestWidgets::captionStandsFourPixelsRightOfTheGlyph()
     const bool underlined
         = button.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &button);
     painter.drawText(alone.rect(),
-        Qt::AlignLeft | Qt::AlignVCenter
+        int(Qt::AlignLeft | Qt::AlignVCenter)
             | (underlined ? Qt::TextShowMnemonic : Qt::TextHideMnemonic),
         caption);
     painter.end();
@@ -387,7 +243,7 @@ void TestWidgets::captionStandsFourPixelsRightOfTheGlyph()
 
 // A greyed caption is drawn twice: in the light colour one pixel right and down, then in grey. With
 // no smoothing of the letters, every grey pixel has a light or grey one below right of it.
-void TestWidgets::greyedCaptionIsEtchedBelowRight()
+void TestStyles::greyedCaptionIsEtchedBelowRight()
 {
     TBitBtn button;
     setUpButton(button, TBitBtn::bkOK, u"&Weiter"_s, 24);
@@ -423,7 +279,7 @@ void TestWidgets::greyedCaptionIsEtchedBelowRight()
 }
 
 // Held down, the button's face moves one pixel right and down, glyph and all.
-void TestWidgets::pressedGlyphMovesRightAndDown()
+void TestStyles::pressedGlyphMovesRightAndDown()
 {
     TBitBtn button;
     setUpButton(button, TBitBtn::bkOK, u"&OK"_s, 24);
@@ -436,20 +292,5 @@ void TestWidgets::pressedGlyphMovesRightAndDown()
     QCOMPARE(down, QList<QPoint> { up.first() + QPoint(1, 1) });
 }
 
-// Whatever window holds it, and without calling the program's handler.
-void TestWidgets::closeKindClosesItsWindow()
-{
-    QWidget window;
-    auto* button = new TBitBtn(&window);
-    button->setKind(TBitBtn::bkClose);
-    bool handled = false;
-    connect(button, &TBitBtn::OnClick, &window, [&] { handled = true; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(!window.isVisible());
-    QVERIFY(!handled);
-}
-
-KIVREL_TEST_MAIN(TestWidgets)
-#include "tst_widgets.moc"
+KIVREL_TEST_MAIN(TestStyles)
+#include "tst_styles.moc"

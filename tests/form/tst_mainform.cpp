@@ -5,8 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-// TForm1 in the application: its information message, and its run as the main form.
-class TestApplication : public QObject
+// TForm1 as the application's main form: its information message, and its run.
+class TestMainForm : public QObject
 {
     Q_OBJECT
 
@@ -18,13 +18,13 @@ private slots:
     void runsAsTheMainFormUntilItsCloseButton();
 };
 
-void TestApplication::cleanup()
+void TestMainForm::cleanup()
 {
     MessageBox::setAnswerer({});
     KIVREL_VERIFY_NO_WINDOW_LEFT();
 }
 
-void TestApplication::informationTextHasTenLinesJoinedByCarriageReturns()
+void TestMainForm::informationTextHasTenLinesJoinedByCarriageReturns()
 {
     const QString& text = TForm1::InformationText;
     QVERIFY(!text.contains(u'\n'));
@@ -42,7 +42,7 @@ void TestApplication::informationTextHasTenLinesJoinedByCarriageReturns()
     QCOMPARE(beyondAscii, u"üä"_s);
 }
 
-void TestApplication::informationIsShownInEveryStateAndChangesNothing_data()
+void TestMainForm::informationIsShownInEveryStateAndChangesNothing_data()
 {
     QTest::addColumn<int>("clicks");
     QTest::newRow("start") << 0;
@@ -50,7 +50,7 @@ void TestApplication::informationIsShownInEveryStateAndChangesNothing_data()
     QTest::newRow("sorted") << 2;
 }
 
-void TestApplication::informationIsShownInEveryStateAndChangesNothing()
+void TestMainForm::informationIsShownInEveryStateAndChangesNothing()
 {
     QFETCH(int, clicks);
     auto form = createForm();
@@ -78,7 +78,7 @@ void TestApplication::informationIsShownInEveryStateAndChangesNothing()
     QCOMPARE(form->BitBtnKivrel->isEnabled(), !generate);
 }
 
-void TestApplication::runsAsTheMainFormUntilItsCloseButton()
+void TestMainForm::runsAsTheMainFormUntilItsCloseButton()
 {
     QVERIFY(!Application->MainForm());
     Application->CreateForm(Form1);
@@ -89,18 +89,21 @@ void TestApplication::runsAsTheMainFormUntilItsCloseButton()
 
     bool shownWhileRunning = false;
     QString windowTitle;
-    QTimer::singleShot(0, Form1, [&] {
+    QTimer running;
+    running.setSingleShot(true);
+    connect(&running, &QTimer::timeout, Form1, [&] {
         shownWhileRunning = Form1->isVisible();
         windowTitle = Form1->windowHandle()->title();
         Form1->BitBtnSchliessen->click();
     });
+    running.start(0);
     Application->Run();
     QVERIFY(shownWhileRunning);
     QVERIFY(!Form1->isVisible());
     // The window has the form's caption; the application's title is the executable's name.
     QCOMPARE(windowTitle, u"Kivrel (V1.0)"_s);
-    QCOMPARE(Application->Title(), u"Tst_application"_s);
+    QCOMPARE(Application->Title(), u"Tst_mainform"_s);
 }
 
-KIVREL_TEST_MAIN(TestApplication)
-#include "tst_application.moc"
+KIVREL_TEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

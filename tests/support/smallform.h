@@ -98,15 +98,6 @@ inline QImage standardIcon(const QWidget& widget, QStyle::StandardPixmap icon)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-// The focused control's name, "form" for the form itself, "none" without a focus.
-inline QString focusName(const SmallForm& form)
-{
-    const QWidget* focused = form.focusWidget();
-    if (!focused)
-        return u"none"_s;
-    return focused == &form ? u"form"_s : focused->objectName();
-}
-
 // Shown and active in the top-left corner of the screen, away from its centre.
 inline void showActive(SmallForm& form)
 {
