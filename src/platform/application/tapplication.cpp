@@ -4,6 +4,7 @@
 #include <platform/desktop/endrequests.h>
 #include <platform/desktop/nodrops.h>
 #include <platform/desktop/processsetup.h>
+#include <platform/desktop/startmessages.h>
 #include <platform/desktop/taskbartext.h>
 #include <platform/forms/messagebox.h>
 #include <platform/kernel/applicationhooks.h>
@@ -35,23 +36,53 @@ QtArguments& qtArguments()
     return arguments;
 }
 
-int& programNameOnly(int& argc, char** argv)
+// Qt takes its environment, its plugins and the standard streams as it starts, and may have
+// something to say from its first line on: the process is readied, step by step, before the
+// QApplication base is built. Returns the arguments that the base is given, which outlive it.
+QtArguments& readyForQt(int argc, char** argv)
 {
+    // First of all, before any file is opened: a standard stream left closed would take the
+    // number of the next one.
+    GuardStandardStreams();
+    // From here on a request to end ends the program with status 0, not by the signal: there is
+    // nothing to close yet, and the buses' probe below may wait a second.
+    EndAtOnceOnRequests();
+    // Before Qt starts its helper threads, each of which would make an arena of its own.
+    UseOneMallocArena();
+    // Qt reads the input method's choice as it starts.
+    LoadNoInputMethodUnlessChosen();
+    // Before the steps that have something to tell the user, and before Qt, whose page of detail
+    // on a start that cannot open a window would bury the one sentence.
+    HoldStartMessages(ShowStartFailure);
+    // Qt reads the factors as it starts; a dropped one is told among the held messages.
+    DropUnusableScaleFactors();
+    // Qt's accessibility bridge connects to the buses as it starts, and waits for them.
+    ChooseSessionBuses();
+    // Qt loads the platform plugin that its environment names as it starts,
+    ChoosePlatform();
+    // and looks for plugins in the folders that it has by then.
+    LoadPluginsFromProgramFolderOnly();
+
     QtArguments& arguments = qtArguments();
     arguments.argc = argc > 0 ? 1 : 0;
     arguments.argv[0] = argc > 0 ? argv[0] : nullptr;
-    return arguments.argc;
+    return arguments;
 }
 
 } // namespace
 
 TApplication::TApplication(
     int& argc, char** argv, const char* const* mainIcon, const QString& desktopEntry)
-    : QApplication(programNameOnly(SetUpProcessForQt(argc), argv), qtArguments().argv)
+    : QApplication(readyForQt(argc, argv).argc, qtArguments().argv)
     , title(ApplicationTitle(QFileInfo(applicationFilePath()).fileName()))
     , showRequest(TakeShowRequest(argc, argv))
 {
-    FinishProcessSetUp();
+    // Qt 6.4 makes the program accessible only on a bus that it looked up itself: the one chosen
+    // before Qt started is joined once Qt runs.
+    ConnectAccessibility();
+    // Qt's messages, and the set-up's own, are written once the event loop runs: by then the
+    // window has opened, or the start has ended with its one sentence.
+    WriteStartMessagesOnceRunning();
     Application = this;
     // The texts are German whatever the user's own language, and assistive technology chooses its
     // voice by the application's locale. Numbers are written without a locale, so they stay as

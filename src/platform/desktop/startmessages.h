@@ -9,6 +9,10 @@ class QString;
 // user, and ends the process with status 1.
 void HoldStartMessages(void (*failure)());
 
+// The window system's failure: on X11 desktops one sentence on standard error, on Windows the
+// application's error box.
+void ShowStartFailure();
+
 // A message of the set-up's own for the user, written with Qt's held ones.
 void AddStartMessage(const QString& message);
 

@@ -1,40 +1,32 @@
-#include "win32.h"
-
-#include <array>
 #include <platform/desktop/processsetup.h>
-#include <platform/desktop/startmessages.h>
-#include <platform/kernel/stockstrings.h>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QString>
-#include <rules/applicationtitle.h>
 
-namespace {
-
-// The application's error box, before the application object exists: the title is the one the
-// taskbar would show, taken from the executable's name.
-void showStartFailure()
+// Qt is linked in with every plugin that Kivrel uses: no plugin is loaded from Qt's install
+// folder, which need not be the user's; Qt adds the program's own folder.
+void LoadPluginsFromProgramFolderOnly()
 {
-    std::array<wchar_t, MAX_PATH> path {};
-    GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-    const QString title
-        = ApplicationTitle(QFileInfo(QString::fromWCharArray(path.data())).fileName());
-    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(StockStrings::NoWindow.utf16()),
-        reinterpret_cast<const wchar_t*>(title.utf16()), MB_OK | MB_ICONERROR | MB_TASKMODAL);
-}
-
-} // namespace
-
-int& SetUpProcessForQt(int& argc)
-{
-    HoldStartMessages(showStartFailure);
-    // Qt is linked in with every plugin that Kivrel uses: no plugin is loaded from Qt's install
-    // folder, which need not be the user's; Qt adds the program's own folder.
     QCoreApplication::setLibraryPaths({});
-    return argc;
 }
 
-void FinishProcessSetUp()
-{
-    WriteStartMessagesOnceRunning();
-}
+// What the rest of the set-up does on X11 desktops Windows has no need of.
+
+// A program without a console has no standard streams whose numbers a file could take: Windows
+// hands out handles; and a reader that has gone away raises no signal.
+void GuardStandardStreams() { }
+
+// The C run-time's malloc takes from one heap for the whole process: there are no arenas.
+void UseOneMallocArena() { }
+
+// Qt for Windows speaks to the system's input method itself, without a plugin to load.
+void LoadNoInputMethodUnlessChosen() { }
+
+// Windows users set the density in the display settings, which Qt takes from Windows; the
+// variables are a developer's tool there, and left to Qt.
+void DropUnusableScaleFactors() { }
+
+// Assistive technology reaches a Windows program through UI Automation, without a bus.
+void ChooseSessionBuses() { }
+void ConnectAccessibility() { }
+
+// Windows has one window system, and Qt for Windows one platform plugin for it.
+void ChoosePlatform() { }

@@ -6,6 +6,9 @@
 #include <platform/desktop/endrequests.h>
 #include <QCoreApplication>
 
+// Windows asks a program to end through its windows, and ends one that has none yet itself.
+void EndAtOnceOnRequests() { }
+
 void WatchEndRequests(QObject& owner, std::function<void()> end)
 {
     new SessionEnd(owner, std::move(end));

@@ -1,13 +1,12 @@
 #include "fixedborder.h"
 
-#include "x11.h"
+#include "borderrequests.h"
 
 #include <limits>
 #include <platform/desktop/fixborder.h>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 namespace {
 
@@ -15,10 +14,18 @@ namespace {
 // in a short.
 constexpr int UnreachableSizeStep = std::numeric_limits<short>::max();
 
-// How long a window manager may take to size a window that it has marked maximised.
+// How long a window manager may take to size a window that it has marked maximised, or restored.
 constexpr int MaximisePatience = 200;
 // How long it may take to restore and maximise the window once more on request.
 constexpr int SettlePatience = 1000;
+
+QTimer* singleShot(QObject* owner, int interval)
+{
+    auto* timer = new QTimer(owner);
+    timer->setSingleShot(true);
+    timer->setInterval(interval);
+    return timer;
+}
 
 } // namespace
 
@@ -26,29 +33,24 @@ void FixBorder(QWidget& window)
 {
     // Qt hands size hints to the window system only once the native window exists.
     window.winId();
-    new FixedBorder(window);
+    new FixedBorder(window, X11BorderRequests());
 }
 
-FixedBorder::FixedBorder(QWidget& window)
+FixedBorder::FixedBorder(QWidget& window, BorderRequests& requests)
     : QObject(&window)
     , window(window)
+    , requests(requests)
     , size(window.size())
-    , kept(new QTimer(this))
-    , settled(new QTimer(this))
-    , restored(new QTimer(this))
+    , sizeAfterMaximise(singleShot(this, MaximisePatience))
+    , answerToSecondRequest(singleShot(this, SettlePatience))
+    , sizeAfterRestore(singleShot(this, MaximisePatience))
 {
     window.setMinimumSize(size);
     window.setBaseSize(size);
-    stepByScreen(true);
-    kept->setSingleShot(true);
-    kept->setInterval(MaximisePatience);
-    connect(kept, &QTimer::timeout, this, &FixedBorder::maximiseAgainIfKept);
-    settled->setSingleShot(true);
-    settled->setInterval(SettlePatience);
-    connect(settled, &QTimer::timeout, this, &FixedBorder::settle);
-    restored->setSingleShot(true);
-    restored->setInterval(MaximisePatience);
-    connect(restored, &QTimer::timeout, this, &FixedBorder::restoreSize);
+    putStepBeyondScreens();
+    connect(sizeAfterMaximise, &QTimer::timeout, this, &FixedBorder::maximiseAgainIfLeftAtItsSize);
+    connect(answerToSecondRequest, &QTimer::timeout, this, &FixedBorder::stopWaitingForTheAnswer);
+    connect(sizeAfterRestore, &QTimer::timeout, this, &FixedBorder::giveOwnSizeBack);
     window.installEventFilter(this);
 }
 
@@ -59,78 +61,87 @@ bool FixedBorder::eventFilter(QObject* watched, QEvent* event)
     if (watched != &window)
         return false;
     if (event->type() == QEvent::Show && (window.windowState() & Qt::WindowMaximized))
-        kept->start();
+        sizeAfterMaximise->start();
     else if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize)
-        follow();
+        followStateAndSize();
     return false;
 }
 
-void FixedBorder::follow()
+void FixedBorder::followStateAndSize()
 {
     if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        stepByScreen(false);
+        dropStep();
         if (window.size() != size) {
-            kept->stop();
-            settling = false;
-        } else if (!askedAgain && !kept->isActive()) {
-            kept->start();
+            sizeAfterMaximise->stop();
+            if (secondRequest == SecondRequest::OnItsWay)
+                secondRequest = SecondRequest::Made;
+        } else if (secondRequest == SecondRequest::NotMade && !sizeAfterMaximise->isActive()) {
+            sizeAfterMaximise->start();
         }
-    } else if (window.windowState() == Qt::WindowNoState && !settling) {
-        kept->stop();
-        askedAgain = false;
+    } else if (window.windowState() == Qt::WindowNoState
+        && secondRequest != SecondRequest::OnItsWay) {
+        sizeAfterMaximise->stop();
+        secondRequest = SecondRequest::NotMade;
         if (window.size() == size) {
-            restored->stop();
-            stepByScreen(true);
-        } else if (!restored->isActive()) {
-            restored->start();
+            sizeAfterRestore->stop();
+            putStepBeyondScreens();
+        } else if (!sizeAfterRestore->isActive()) {
+            sizeAfterRestore->start();
         }
     }
 }
 
 // Some managers give a window that was first shown maximised, or asked to maximise once more, its
 // maximised size back on restore; its own size is the only one it has in the normal state.
-void FixedBorder::restoreSize()
+void FixedBorder::giveOwnSizeBack()
 {
-    if (X11::connection() && window.windowState() == Qt::WindowNoState && window.size() != size)
+    if (requests.hasManager() && window.windowState() == Qt::WindowNoState && window.size() != size)
         window.resize(size);
 }
 
-void FixedBorder::settle()
+// Should the manager take up neither part of the second request, the window follows its state
+// again.
+void FixedBorder::stopWaitingForTheAnswer()
 {
-    settling = false;
-    follow();
+    if (secondRequest == SecondRequest::OnItsWay)
+        secondRequest = SecondRequest::Made;
+    followStateAndSize();
 }
 
-void FixedBorder::stepByScreen(bool on)
+// Only a change of the step is handed on to the window system.
+void FixedBorder::putStepBeyondScreens()
 {
-    const int step = on ? UnreachableSizeStep : 0;
-    if (window.sizeIncrement() == QSize(step, step))
+    if (window.sizeIncrement() == QSize(UnreachableSizeStep, UnreachableSizeStep))
         return;
-    window.setSizeIncrement(step, step);
+    window.setSizeIncrement(UnreachableSizeStep, UnreachableSizeStep);
+}
+
+void FixedBorder::dropStep()
+{
+    if (window.sizeIncrement().isNull())
+        return;
+    window.setSizeIncrement(0, 0);
     // Where Qt's pixels are a fraction of the screen's, Qt hands a window without a step one of
     // its own pixels as the step, rounded to two of the screen's: a maximised window would fall
     // a pixel short of a work area of odd size.
-    if (!on && X11::connection())
-        X11::dropSizeStep(xcb_window_t(window.winId()));
+    if (requests.hasManager())
+        requests.dropSizeStep(window);
 }
 
 // Without the step the manager sizes the window as it maximises it; one that is marked maximised
 // already does nothing on a second request, so it is asked to restore and to maximise at once.
-void FixedBorder::maximiseAgainIfKept()
+void FixedBorder::maximiseAgainIfLeftAtItsSize()
 {
-    if (!X11::connection() || !(window.windowState() & Qt::WindowMaximized)
+    if (!requests.hasManager() || !(window.windowState() & Qt::WindowMaximized)
         || window.size() != size)
         return;
-    // A request about a window not yet mapped goes unheard.
-    if (!window.windowHandle()->isExposed()) {
-        kept->start();
+    if (!requests.isMapped(window)) {
+        sizeAfterMaximise->start();
         return;
     }
-    stepByScreen(false);
-    X11::maximiseAgain(xcb_window_t(window.winId()));
-    // The restore on the way is no restore of the user's; should the manager take up neither
-    // request, the window follows its state again after a while.
-    askedAgain = true;
-    settling = true;
-    settled->start();
+    dropStep();
+    requests.maximiseAgain(window);
+    // The restore on the way is no restore of the user's.
+    secondRequest = SecondRequest::OnItsWay;
+    answerToSecondRequest->start();
 }

@@ -1,5 +1,4 @@
-#include "platformchoice.h"
-
+#include <platform/desktop/processsetup.h>
 #include <QByteArray>
 #include <QtGlobal>
 

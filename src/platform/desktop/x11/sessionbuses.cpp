@@ -1,8 +1,8 @@
-#include "sessionbuses.h"
-
 #include "busprobe.h"
 
 #include <fcntl.h>
+#include <platform/desktop/processsetup.h>
+#include <platform/desktop/startmessages.h>
 #include <platform/kernel/stockstrings.h>
 #include <private/qguiapplication_p.h>
 #include <QByteArray>
@@ -50,21 +50,8 @@ bool answers(const QByteArray& address, BusProbe::Deadline deadline)
     return !BusProbe::CanTry(address) || BusProbe::Open(address, deadline).has_value();
 }
 
-} // namespace
-
-void ConnectAccessibility()
-{
-    if (qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
-        return;
-    // Qt's bridge connects to a bus so named as it is made, and says so before it listens:
-    // it is told again, once the event loop runs.
-    QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (auto* object = dynamic_cast<QObject*>(bridge))
-        QMetaObject::invokeMethod(
-            object, "enabledChanged", Qt::QueuedConnection, Q_ARG(bool, true));
-}
-
-QString ChooseSessionBuses()
+// Returns one sentence for the user where a bus was left out, else nothing.
+QString chooseBuses()
 {
     const auto deadline = steady_clock::now() + Patience;
     // An accessibility bus that the user names is the only one that Qt takes.
@@ -111,4 +98,24 @@ QString ChooseSessionBuses()
     qputenv("DBUS_SESSION_BUS_ADDRESS", session);
     qputenv("AT_SPI_BUS_ADDRESS", *accessibility);
     return {};
+}
+
+} // namespace
+
+void ConnectAccessibility()
+{
+    if (qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
+        return;
+    // Qt's bridge connects to a bus so named as it is made, and says so before it listens:
+    // it is told again, once the event loop runs.
+    QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (auto* object = dynamic_cast<QObject*>(bridge))
+        QMetaObject::invokeMethod(
+            object, "enabledChanged", Qt::QueuedConnection, Q_ARG(bool, true));
+}
+
+void ChooseSessionBuses()
+{
+    if (const QString note = chooseBuses(); !note.isEmpty())
+        AddStartMessage(note);
 }

@@ -10,12 +10,8 @@ class QSocketNotifier;
 // The requests to end that reach a process from outside (SIGTERM from kill or the end of the
 // desktop session, SIGHUP from a closed terminal, SIGINT from Ctrl+C in one), delivered as a Qt
 // signal by whichever event loop runs, a modal window's included. The handler itself only writes
-// a byte to a socket that the event loop watches.
-//
-// Before any of them is watched, from the process's set-up on, a request ends the program at once
-// with status 0 (EndAtOnceOnRequests): there is nothing yet to close.
-void EndAtOnceOnRequests();
-
+// a byte to a socket that the event loop watches. Before any of them is watched, a request ends
+// the program at once (EndAtOnceOnRequests).
 class TerminationSignals : public QObject
 {
     Q_OBJECT

@@ -8,10 +8,12 @@
 class QByteArray;
 
 // The application's X connection and the few requests that the window code makes beyond Qt's:
-// the one place that speaks to the X server. Off X11 there is no connection, and nothing here but
-// connection() may be called.
+// the one place that speaks to the X server.
 namespace X11 {
 
+// The application's connection to the X server; none where Qt runs on another platform (Wayland,
+// offscreen). Callable on any platform, it tells whether the rest here may be called: each of
+// them needs the connection.
 xcb_connection_t* connection();
 xcb_window_t root();
 

@@ -1,5 +1,5 @@
 #include <array>
-#include <platform/desktop/x11/platformchoice.h>
+#include <platform/desktop/processsetup.h>
 #include <QTest>
 
 // The platforms that Qt is to try, for each environment that decides them; in the table a null
