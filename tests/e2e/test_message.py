@@ -4,7 +4,7 @@ close box, and Ctrl+C puts its text on the X clipboard with a beep."""
 import os
 import subprocess
 
-from kivrel import BELL, Accessible, Program, Requests, Screenshot, check, run, wait_until
+from kivrel import BELL, Accessible, Program, Requests, Screenshot, check, wait_until
 from layout import CAPTION, MESSAGE_TITLE
 
 RULE = b"-" * 27
@@ -21,23 +21,21 @@ def clipboard():
                           capture_output=True).stdout
 
 
-def test_ctrl_c_copies_the_message_as_plain_text():
-    with Program() as program:
-        program.open_message()
+def test_ctrl_c_copies_the_message_as_plain_text(program):
+    program.open_message()
+    program.keys("ctrl+c")
+    copied = wait_until(clipboard, "text on the clipboard")
+    check(copied == COPIED, f"clipboard holds {copied!r}")
+    check(program.message() is not None, "copying leaves the message open")
+
+
+def test_ctrl_c_in_the_message_beeps_once(program):
+    program.open_message()
+    with Requests(program.window, BELL) as bells:
         program.keys("ctrl+c")
-        copied = wait_until(clipboard, "text on the clipboard")
-        check(copied == COPIED, f"clipboard holds {copied!r}")
-        check(program.message() is not None, "copying leaves the message open")
-
-
-def test_ctrl_c_in_the_message_beeps_once():
-    with Program() as program:
-        program.open_message()
-        with Requests(program.window, BELL) as bells:
-            program.keys("ctrl+c")
-            # The program beeps before it takes the clipboard, on the same connection.
-            wait_until(clipboard, "text on the clipboard")
-        check(bells.count == 1, f"{bells.count} beeps")
+        # The program beeps before it takes the clipboard, on the same connection.
+        wait_until(clipboard, "text on the clipboard")
+    check(bells.count == 1, f"{bells.count} beeps")
 
 
 def test_message_is_modal_centred_and_dismissed_by_keys_and_close_box():
@@ -62,7 +60,3 @@ def test_message_is_modal_centred_and_dismissed_by_keys_and_close_box():
         program.activate()
         program.keys("alt+F4")
         check(program.wait_exit() == 0, "exit status 0")
-
-
-if __name__ == "__main__":
-    run()

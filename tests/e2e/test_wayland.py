@@ -108,8 +108,3 @@ def test_on_wayland_the_window_names_its_desktop_entry():
             said = errors.read()
         check(app_id == DESKTOP_ENTRY, f"{case}: app id '{app_id}'")
         check(not said, f"{case}: the program said {said!r}")
-
-
-if __name__ == "__main__":
-    from kivrel import run
-    run()
