@@ -5,13 +5,10 @@ import os
 import subprocess
 
 from kivrel import BELL, Accessible, Program, Requests, Screenshot, check, wait_until
-from layout import CAPTION, MESSAGE_TITLE
+from layout import MESSAGE_TEXT, MESSAGE_TITLE
 
 RULE = b"-" * 27
-TEXT = (f"{CAPTION}\rDemonstrationsprogramm zum Kivrel-Sortieralgorithmus.\r\r"
-        "Das Kivrel-Team, 2026\r\rDieses Programm ist Freeware.\r"
-        "Es darf f\u00fcr private Zwecke frei kopiert\r"
-        "und unver\u00e4ndert weitergegeben werden.\r\rKontakt: kivrel@example.org").encode()
+TEXT = MESSAGE_TEXT.encode()
 COPIED = (RULE + b"\r\n" + MESSAGE_TITLE.encode() + b"\r\n" + RULE + b"\r\n" + TEXT + b"\r\n" + RULE
           + b"\r\nOK   \r\n" + RULE + b"\r\n")
 
