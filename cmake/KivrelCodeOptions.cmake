@@ -1,7 +1,8 @@
 # kivrel_code_options: how Kivrel's own code is built beyond the build type, an INTERFACE target
 # that each of the program's targets links privately (kivrel_layer does so for the layers).
 # Neither the tests' own code nor kivrel-bare, the benchmark's yardstick, link it: they keep the
-# build type's plain build.
+# build type's plain build. Its link options do reach the link of a test that links a layer (a
+# static library hands them on), where the layer's code is optimised as in the program.
 #
 # In the optimised builds the program has fewer pages to map and relocate at start: compiled for
 # size, and with link-time optimisation. On Linux they are hardened as Debian's packages are (the
