@@ -43,6 +43,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 
 from startup import describe, end, environment, ratio_interval, start_session_bus  # noqa: E402
+from layout import CAPTION as TITLE  # noqa: E402
 
 try:
     from Xlib import X, XK, Xatom, display as xdisplay
@@ -50,9 +51,6 @@ try:
     from Xlib.ext import damage, xtest
 except ImportError:
     sys.exit("interaction.py: python3-xlib is missing (scripts/setup installs it)")
-
-TITLE = "Kivrel (V1.0)"
-MESSAGE_TITLE = "Informationen"
 
 # Where the form puts its controls, in the client area at 96 ppi (src/form/uKivrel.ui); the bare
 # window copies the same figures.

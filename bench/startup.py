@@ -45,7 +45,9 @@ try:
 except ImportError:
     sys.exit("startup.py: python3-xlib is missing (scripts/setup installs it)")
 
-TITLE = "Kivrel (V1.0)"
+# The caption, as the end-to-end tests read it from the form's layout file.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from layout import CAPTION  # noqa: E402
 
 # Colours that only the window's own drawing puts there: the headline's navy, the lists' white and
 # the green of the first button's glyph.
@@ -154,7 +156,7 @@ class Watcher:
             return None
         value = name.value
         title = value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
-        return owner.value[0] if title == TITLE else None
+        return owner.value[0] if title == CAPTION else None
 
     def read_back(self, window, width, height):
         """The window's pixels now, as 32-bit BGRX."""

@@ -9,12 +9,17 @@ import re
 import subprocess
 import sys
 
+# The caption, as the end-to-end tests read it from the form's layout file.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "e2e"))
+from layout import CAPTION  # noqa: E402
+
 ROOT = os.environ["KIVREL_ROOT"]
 APP_ID = os.environ["KIVREL_APP_ID"]
 PROGRAM = os.path.join(ROOT, "usr", "bin", "kivrel")
 DESKTOP = os.path.join(ROOT, "usr", "share", "applications", APP_ID + ".desktop")
-CAPTION = "Kivrel (V1.0)"
-CAPTION_PATTERN = r"^Kivrel \(V1\.0\)$"  # for xdotool's extended regular expressions
+# For xdotool's extended regular expressions, where Python's escapes would not all hold.
+CAPTION_PATTERN = "^" + re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", CAPTION) + "$"
 # Upper bounds so that a hang fails the test instead of stalling the run; nothing is timed.
 LIMIT = 30
 

@@ -2,15 +2,12 @@
 window manager sees it (Xlib), keys and clicks as a user makes them (xdotool, through XTEST),
 screenshots, and the controls as a screen reader reads them (AT-SPI)."""
 
-import functools
-import inspect
 import os
 import subprocess
 import sys
-import textwrap
 import threading
 import time
-import traceback
+from typing import NamedTuple
 
 from Xlib import X, Xatom, display, error, protocol
 from Xlib.ext import record
@@ -57,13 +54,25 @@ def set_density(dpi):
     subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True, check=True)
 
 
+class Panel(NamedTuple):
+    """A panel that the test put at the top (or the bottom) of the primary screen, reserving its
+    height there."""
+    height: int = 0
+    at_bottom: bool = False
+
+
+NO_PANEL = Panel()
+
+
 class Program:
     """One run of the program, found by its process id among the window manager's clients."""
 
     def __init__(self, *args, accessible=False, program=KIVREL, wrapper=(), env=None, stderr=None,
-                 stdout=None):
+                 stdout=None, panel=NO_PANEL):
         """wrapper: a command that runs the program, such as a tracer; the window is then the one
-        with the caption, whichever process shows it. stdout, stderr: as for subprocess.Popen."""
+        with the caption, whichever process shows it. stdout, stderr: as for subprocess.Popen.
+        panel: the test's panel, where the window manager keeps no work area."""
+        self.panel = panel
         env = dict(os.environ if env is None else env)
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -214,11 +223,6 @@ class Program:
         left, right, top, bottom = self.frame_extents(window)
         return (x - left, y - top, width + left + right, height + top + bottom)
 
-    # The height of the panel that the test put at the top (or the bottom) of the primary screen,
-    # if any.
-    panel = 0
-    panel_at_bottom = False
-
     def work_area(self, screen=None):
         """The work area on a monitor (the primary one unless given): the manager's, which spans all
         monitors, within the monitor's bounds. KWin keeps none: there it is the monitor less the
@@ -226,8 +230,8 @@ class Program:
         x, y, width, height = screen or self.screens()[0]
         area = self._property(self.root, "_NET_WORKAREA")
         if area is None:
-            return (x, y + (0 if self.panel_at_bottom else self.panel), width,
-                    height - self.panel)
+            return (x, y + (0 if self.panel.at_bottom else self.panel.height), width,
+                    height - self.panel.height)
         left, top = max(x, area[0]), max(y, area[1])
         right, bottom = min(x + width, area[0] + area[2]), min(y + height, area[1] + area[3])
         return (left, top, right - left, bottom - top)
@@ -623,55 +627,3 @@ class Screenshot:
         return [[self.pixel(x, y) for x in range(left, left + width)]
                 for y in range(top, top + height)]
 
-
-def cases(table, name):
-    """Makes a test function a table: the runner calls it once with each row's values (a tuple, or
-    one value), and reports each call as name(*row)."""
-    def mark(test):
-        test.rows = [row if isinstance(row, tuple) else (row,) for row in table]
-        test.row_name = name
-        return test
-    return mark
-
-
-def tests_of(module):
-    """The tests that a file defines: its module-level functions named test_*, in the order they
-    are defined, each table (see cases) spread into its rows. A (name, call) pair for each."""
-    functions = sorted((f for name, f in vars(module).items()
-                        if name.startswith("test_") and inspect.isfunction(f)
-                        and f.__module__ == module.__name__),
-                       key=lambda f: f.__code__.co_firstlineno)
-    found = []
-    for test in functions:
-        if hasattr(test, "rows"):
-            found += [(test.row_name(*row), functools.partial(test, *row)) for row in test.rows]
-        else:
-            found.append((test.__name__, test))
-    return found
-
-
-class Skip(Exception):
-    """Raised by a test whose check does not hold here for a known reason, which it names."""
-
-
-def run():
-    """Runs the tests of the file that is run (see tests_of), reports each by name, a failure with
-    its full traceback and a skip with its reason, and exits non-zero if one failed."""
-    tests = tests_of(sys.modules["__main__"])
-    if not tests:
-        print("FAIL!  : no test_* function to run")
-        sys.exit(1)
-    failed = skipped = 0
-    for name, test in tests:
-        try:
-            test()
-            print(f"PASS   : {name}")
-        except Skip as reason:
-            skipped += 1
-            print(f"SKIP   : {name}: {reason}")
-        except Exception:  # a failed check or an unexpected error alike
-            failed += 1
-            print(f"FAIL!  : {name}")
-            print(textwrap.indent(traceback.format_exc().rstrip(), "    "))
-    print(f"{len(tests) - failed - skipped} passed, {failed} failed, {skipped} skipped")
-    sys.exit(1 if failed else 0)

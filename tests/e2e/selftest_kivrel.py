@@ -3,21 +3,20 @@ helper's own work, not the program's."""
 
 from Xlib import X, display
 
-from kivrel import BELL, Program, Requests, check, run
+from kivrel import BELL, Requests, check
 from layout import CAPTION
 
 
-def test_a_client_gone_before_it_is_read_is_passed_over():
+def test_a_client_gone_before_it_is_read_is_passed_over(program):
     """A window of the previous run can vanish between the window manager's client list and the
     read of its properties; the search for this run's windows passes over it."""
-    with Program() as program:
-        gone = program.root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
-        gone.destroy()
-        listed = program._clients
-        program._clients = lambda: [gone, *listed()]
-        check(program._client_window() == program.window, "the main window behind a gone one")
-        check(program.windows_of_process() == [(program.window, CAPTION)],
-              f"this run's windows {program.windows_of_process()}")
+    gone = program.root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
+    gone.destroy()
+    listed = program._clients
+    program._clients = lambda: [gone, *listed()]
+    check(program._client_window() == program.window, "the main window behind a gone one")
+    check(program.windows_of_process() == [(program.window, CAPTION)],
+          f"this run's windows {program.windows_of_process()}")
 
 
 def test_the_requests_of_one_client_are_counted():
@@ -37,7 +36,3 @@ def test_the_requests_of_one_client_are_counted():
     finally:
         client.close()
         other.close()
-
-
-if __name__ == "__main__":
-    run()

@@ -11,7 +11,9 @@ import sys
 import tempfile
 import threading
 
-from kivrel import Program, cases, check, run, wait_until
+import pytest
+
+from kivrel import Program, check, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SESSION_SILENT = ("Der Sitzungsbus antwortet nicht: Das Programm läuft ohne ihn, für "
@@ -76,7 +78,8 @@ SILENT_BUSES = {
 }
 
 
-@cases(SILENT_BUSES, lambda case: f"with {case} the window opens, says so once and ends on SIGTERM")
+# With each, the window opens, says so once and ends on SIGTERM.
+@pytest.mark.parametrize("case", SILENT_BUSES)
 def test_a_bus_that_does_not_answer_is_left_out(case):
     variable, mode, sentence = SILENT_BUSES[case]
     with tempfile.TemporaryDirectory() as folder:
@@ -104,9 +107,10 @@ MOMENTS = {
 REQUESTS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
 
 
-@cases([(moment, request) for moment in MOMENTS for request in REQUESTS],
-       lambda moment, request: f"{request.name} {moment} ends the program with status 0")
-def test_a_request_to_end_acts_whatever_the_buses_do(moment, request):
+# Each request at each moment ends the program with status 0.
+@pytest.mark.parametrize("moment", MOMENTS)
+@pytest.mark.parametrize("request_to_end", REQUESTS, ids=lambda request: request.name)
+def test_a_request_to_end_acts_whatever_the_buses_do(moment, request_to_end):
     mode, variable, when = MOMENTS[moment]
     with tempfile.TemporaryDirectory() as folder:
         stub = Stub(os.path.join(folder, "bus"), mode)
@@ -115,7 +119,7 @@ def test_a_request_to_end_acts_whatever_the_buses_do(moment, request):
                               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
             if when == "window":
                 with Program(env=env, stderr=subprocess.DEVNULL) as program:
-                    status = end_by(program, request)
+                    status = end_by(program, request_to_end)
             else:
                 process = subprocess.Popen([os.environ.get("KIVREL", "build/bin/kivrel")],
                                            env=env, stderr=subprocess.DEVNULL)
@@ -124,7 +128,7 @@ def test_a_request_to_end_acts_whatever_the_buses_do(moment, request):
                     wait_until(lambda: stub.connections >= wanted or process.poll() is not None,
                                f"{wanted} connection(s) to the bus")
                     check(process.poll() is None, "the program still waits for the bus")
-                    process.send_signal(request)
+                    process.send_signal(request_to_end)
                     status = process.wait(10)
                 finally:
                     process.kill()
@@ -133,8 +137,8 @@ def test_a_request_to_end_acts_whatever_the_buses_do(moment, request):
     check(status == 0, f"exit status {status}")
 
 
-@cases((False, True), lambda accessible: "a silent bus named on the root window is never joined"
-       + (" by an accessible program" if accessible else ""))
+# A silent bus named on the root window is never joined, by an accessible program neither.
+@pytest.mark.parametrize("accessible", (False, True), ids=("plain", "accessible"))
 def test_the_root_windows_accessibility_bus_is_not_taken(accessible):
     with tempfile.TemporaryDirectory() as folder:
         stub = Stub(os.path.join(folder, "bus"))
@@ -196,8 +200,9 @@ RUNTIME_FOLDERS = {
 }
 
 
-@cases(RUNTIME_FOLDERS, lambda case: f"with {case} in the runtime folder the bus is "
-       + ("tried" if RUNTIME_FOLDERS[case][1] else "never joined") + ", and SIGTERM ends it")
+# With each in the runtime folder the bus is tried where the program may join it, never joined
+# otherwise, and SIGTERM ends it.
+@pytest.mark.parametrize("case", RUNTIME_FOLDERS)
 def test_the_runtime_folders_bus_is_joined_only_where_no_one_else_can_put_it(case):
     check(os.geteuid() == 0, "the test needs root, to be another user")
     make, joined = RUNTIME_FOLDERS[case]
@@ -213,7 +218,3 @@ def test_the_runtime_folders_bus_is_joined_only_where_no_one_else_can_put_it(cas
     finally:
         stub.close()
         shutil.rmtree(runtime, ignore_errors=True)
-
-
-if __name__ == "__main__":
-    run()

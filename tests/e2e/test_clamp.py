@@ -3,8 +3,9 @@ with a 60 px panel along its bottom, KIVREL_PANEL="60@bottom"): the frame and th
 moved up until its bottom edge lies on the work area's edge, and its title bar stays inside it,
 under the window manager that the X session started; the message, which fits, centred."""
 
-from kivrel import check, run, wait_until
-import test_window_managers as matrix
+from kivrel import check, wait_until
+# The program framed as under the other window-manager tests.
+from test_window_managers import program, where  # noqa: F401
 
 
 def check_clamped(program):
@@ -20,16 +21,9 @@ def check_clamped(program):
     check(program.is_centred(), f"the frame {program.frame_geometry()} centred across")
 
 
-@matrix.under_the_manager
-def test_the_frame_stands_on_the_work_area_edge_and_the_message_is_centred():
-    with matrix.start() as program:
-        check_clamped(program)
-        window = program.open_message()
-        wait_until(lambda: program.is_centred(window),
-                   lambda: f"the message {matrix.where(program, window)}", 3)
-        program.dismiss_message()
-
-
-if __name__ == "__main__":
-    panel = matrix.map_panel()
-    run()
+def test_the_frame_stands_on_the_work_area_edge_and_the_message_is_centred(program):
+    check_clamped(program)
+    window = program.open_message()
+    wait_until(lambda: program.is_centred(window),
+               lambda: f"the message {where(program, window)}", 3)
+    program.dismiss_message()

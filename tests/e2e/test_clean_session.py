@@ -6,7 +6,7 @@ import os
 import re
 import tempfile
 
-from kivrel import KIVREL, Program, check, run
+from kivrel import KIVREL, Program, check
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -61,7 +61,3 @@ def test_memcheck_finds_no_error_and_no_leak():
         f"--suppressions={HERE}/valgrind.supp"]) as program:
         status = play_session(program)
         check(status == 0, f"valgrind's exit status {status}: errors or definite leaks")
-
-
-if __name__ == "__main__":
-    run()

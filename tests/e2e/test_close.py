@@ -6,7 +6,9 @@ import os
 import signal
 import time
 
-from kivrel import Program, cases, check, run
+import pytest
+
+from kivrel import Program, check
 
 
 def reach(program, state):
@@ -47,16 +49,15 @@ CASES = [(way, "start") for way in WAYS] + [
 ]
 
 
-@cases(CASES, lambda way, state: f"{way}, {state}")
-def test_closing_ends_the_program(way, state):
-    with Program() as program:
+@pytest.mark.parametrize(("way", "state"), CASES, ids=[f"{way}, {state}" for way, state in CASES])
+def test_closing_ends_the_program(way, state, program):
+    program.activate()
+    reach(program, state)
+    if state != "information open":
         program.activate()
-        reach(program, state)
-        if state != "information open":
-            program.activate()
-        WAYS[way](program)
-        status = program.wait_exit(5)
-        check(status == 0, f"exit status {status}")
+    WAYS[way](program)
+    status = program.wait_exit(5)
+    check(status == 0, f"exit status {status}")
 
 
 def test_a_hang_up_ignored_from_the_start_stays_ignored():
@@ -68,7 +69,3 @@ def test_a_hang_up_ignored_from_the_start_stays_ignored():
         check(program.process.poll() is None, f"ended with status {program.process.poll()}")
         os.kill(program.process.pid, signal.SIGTERM)
         check(program.wait_exit(5) == 0, "exit status 0 at the next request")
-
-
-if __name__ == "__main__":
-    run()

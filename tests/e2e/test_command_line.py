@@ -6,7 +6,9 @@ import shutil
 import subprocess
 import tempfile
 
-from kivrel import Program, Screenshot, cases, check, run, wait_until
+import pytest
+
+from kivrel import Program, Screenshot, check, wait_until
 from layout import CAPTION, CLIENT, WM_CLASS
 
 
@@ -43,21 +45,28 @@ GROUPS = {
 }
 
 
+@pytest.fixture(scope="module", autouse=True)
+def options_folder():
+    """The folder that the options name, removed after the file's tests."""
+    yield FOLDER
+    shutil.rmtree(FOLDER)
+
+
+@pytest.fixture(scope="module")
 def plain_run():
-    """The picture and the output of a run without options, made once."""
-    if not hasattr(plain_run, "result"):
-        with open(SHEET, "w") as file:
-            file.write("* { background: red; color: yellow; font: 20px serif; }\n")
-        subprocess.run(["convert", "-size", "16x16", "xc:red", ICON], check=True)
-        with Program(stderr=subprocess.PIPE) as program:
-            picture = settled(program)
-            plain_run.result = (picture, end(program)[1])
-    return plain_run.result
+    """The picture and the output of a run without options, made once for all groups."""
+    with open(SHEET, "w") as file:
+        file.write("* { background: red; color: yellow; font: 20px serif; }\n")
+    subprocess.run(["convert", "-size", "16x16", "xc:red", ICON], check=True)
+    with Program(stderr=subprocess.PIPE) as program:
+        picture = settled(program)
+        return picture, end(program)[1]
 
 
-@cases(GROUPS, lambda group: f"the toolkit's options of {group} change nothing")
-def test_toolkit_options_change_nothing(group):
-    picture, output = plain_run()
+# The toolkit's options of each group change nothing.
+@pytest.mark.parametrize("group", GROUPS)
+def test_toolkit_options_change_nothing(group, plain_run):
+    picture, output = plain_run
     with Program(*GROUPS[group], stderr=subprocess.PIPE) as program:
         check(program.wm_class() == WM_CLASS, f"class {program.wm_class()}")
         check(program.client_geometry()[2:] == CLIENT,
@@ -73,10 +82,3 @@ def test_show_request_among_toolkit_options():
         wait_until(lambda: program.frame_geometry() == program.work_area(),
                    "a maximised first window")
         check(program.title() == CAPTION, f"caption {program.title()!r}")
-
-
-if __name__ == "__main__":
-    try:
-        run()
-    finally:
-        shutil.rmtree(FOLDER)

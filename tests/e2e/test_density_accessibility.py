@@ -4,8 +4,9 @@ hits what was reported."""
 
 import time
 
-from kivrel import (Accessible, Program, Screenshot, cases, check, run, set_density, wait_until,
-                    xdotool)
+import pytest
+
+from kivrel import Accessible, Program, Screenshot, check, set_density, wait_until, xdotool
 
 
 def centre(box):
@@ -24,7 +25,7 @@ def click_at(box):
 
 
 # 96 is the unscaled density; Qt scales the others by 1.25, 1.5 and 2.
-@cases((96, 120, 144, 192), lambda dpi: f"test_reported_places_hit_the_controls_at_{dpi}_dpi")
+@pytest.mark.parametrize("dpi", (96, 120, 144, 192), ids=lambda dpi: f"{dpi}dpi")
 def test_reported_places_hit_the_controls(dpi):
     set_density(dpi)
     with Program(accessible=True) as program:
@@ -89,8 +90,8 @@ def painted_box(shot, reported, colour_at=None, margin=4):
 PLACES = ((100, 100), (101, 101))
 
 
-@cases([(dpi, place) for dpi in (96, 120, 144, 192) for place in PLACES],
-       lambda dpi, place: f"test_buttons_and_a_line_are_reported_where_painted_at_{dpi}_dpi_{place}")
+@pytest.mark.parametrize("place", PLACES, ids=lambda place: f"at{place[0]},{place[1]}")
+@pytest.mark.parametrize("dpi", (96, 120, 144, 192), ids=lambda dpi: f"{dpi}dpi")
 def test_buttons_and_a_line_are_reported_where_painted(dpi, place):
     set_density(dpi)
     with Program(accessible=True) as program:
@@ -121,7 +122,3 @@ def test_buttons_and_a_line_are_reported_where_painted(dpi, place):
         if painted != reported:
             misplaced.append(f"the selected line reported at {reported}, painted at {painted}")
         check(not misplaced, f"window at {program.client_geometry()}: " + "; ".join(misplaced))
-
-
-if __name__ == "__main__":
-    run()

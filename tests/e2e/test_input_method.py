@@ -3,7 +3,9 @@ input-method plugins by itself, and loads the one the user has chosen with QT_IM
 
 import os
 
-from kivrel import Program, cases, check, run
+import pytest
+
+from kivrel import Program, check
 
 PLUGINS = "/platforminputcontexts/"
 
@@ -19,7 +21,8 @@ def input_method_plugins(pid):
         return {os.path.basename(line.split()[-1]) for line in maps if PLUGINS in line}
 
 
-@cases(CASES, lambda setting, plugin: f"QT_IM_MODULE {setting or 'not set'}")
+@pytest.mark.parametrize(("setting", "plugin"), CASES,
+                         ids=[f"QT_IM_MODULE {setting or 'not set'}" for setting, _ in CASES])
 def test_the_input_method_is_the_users(setting, plugin):
     env = {k: v for k, v in os.environ.items() if k != "QT_IM_MODULE"}
     if setting is not None:
@@ -28,7 +31,3 @@ def test_the_input_method_is_the_users(setting, plugin):
         loaded = input_method_plugins(program.pid)
     expected = {plugin} if plugin else set()
     check(loaded == expected, f"input-method plugins {sorted(loaded)}, expected {sorted(expected)}")
-
-
-if __name__ == "__main__":
-    run()

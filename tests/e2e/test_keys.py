@@ -1,6 +1,6 @@
 """The keyboard model with real key presses, read back as a screen reader sees the window."""
 
-from kivrel import Accessible, Program, check, run, wait_until
+from kivrel import Accessible, Program, check, wait_until
 from layout import CAPTION, CONTROLS
 
 
@@ -87,7 +87,3 @@ def test_s_alone_closes_at_start():
     program, _ = session()
     program.keys("s")
     check(program.wait_exit() == 0, "exit status 0")
-
-
-if __name__ == "__main__":
-    run()

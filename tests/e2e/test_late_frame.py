@@ -8,7 +8,7 @@ import re
 import subprocess
 import time
 
-from kivrel import FrameEvents, Program, check, run, wait_until
+from kivrel import FrameEvents, Program, check, wait_until
 from layout import CAPTION
 
 
@@ -45,7 +45,3 @@ def test_framed_after_its_first_exposure_the_window_is_centred_with_its_frame():
     with window_manager_once_shown(), Program() as program:
         wait_until(program.is_centred,
                    f"the frame {program.frame_geometry()} centred in {program.work_area()}", 3)
-
-
-if __name__ == "__main__":
-    run()

@@ -4,14 +4,11 @@ close box, and Ctrl+C puts its text on the X clipboard with a beep."""
 import os
 import subprocess
 
-from kivrel import BELL, Accessible, Program, Requests, Screenshot, check, run, wait_until
-from layout import CAPTION, MESSAGE_TITLE
+from kivrel import BELL, Accessible, Program, Requests, Screenshot, check, wait_until
+from layout import MESSAGE_TEXT, MESSAGE_TITLE
 
 RULE = b"-" * 27
-TEXT = (f"{CAPTION}\rDemonstrationsprogramm zum Kivrel-Sortieralgorithmus.\r\r"
-        "Das Kivrel-Team, 2026\r\rDieses Programm ist Freeware.\r"
-        "Es darf f\u00fcr private Zwecke frei kopiert\r"
-        "und unver\u00e4ndert weitergegeben werden.\r\rKontakt: kivrel@example.org").encode()
+TEXT = MESSAGE_TEXT.encode()
 COPIED = (RULE + b"\r\n" + MESSAGE_TITLE.encode() + b"\r\n" + RULE + b"\r\n" + TEXT + b"\r\n" + RULE
           + b"\r\nOK   \r\n" + RULE + b"\r\n")
 
@@ -21,23 +18,21 @@ def clipboard():
                           capture_output=True).stdout
 
 
-def test_ctrl_c_copies_the_message_as_plain_text():
-    with Program() as program:
-        program.open_message()
+def test_ctrl_c_copies_the_message_as_plain_text(program):
+    program.open_message()
+    program.keys("ctrl+c")
+    copied = wait_until(clipboard, "text on the clipboard")
+    check(copied == COPIED, f"clipboard holds {copied!r}")
+    check(program.message() is not None, "copying leaves the message open")
+
+
+def test_ctrl_c_in_the_message_beeps_once(program):
+    program.open_message()
+    with Requests(program.window, BELL) as bells:
         program.keys("ctrl+c")
-        copied = wait_until(clipboard, "text on the clipboard")
-        check(copied == COPIED, f"clipboard holds {copied!r}")
-        check(program.message() is not None, "copying leaves the message open")
-
-
-def test_ctrl_c_in_the_message_beeps_once():
-    with Program() as program:
-        program.open_message()
-        with Requests(program.window, BELL) as bells:
-            program.keys("ctrl+c")
-            # The program beeps before it takes the clipboard, on the same connection.
-            wait_until(clipboard, "text on the clipboard")
-        check(bells.count == 1, f"{bells.count} beeps")
+        # The program beeps before it takes the clipboard, on the same connection.
+        wait_until(clipboard, "text on the clipboard")
+    check(bells.count == 1, f"{bells.count} beeps")
 
 
 def test_message_is_modal_centred_and_dismissed_by_keys_and_close_box():
@@ -62,7 +57,3 @@ def test_message_is_modal_centred_and_dismissed_by_keys_and_close_box():
         program.activate()
         program.keys("alt+F4")
         check(program.wait_exit() == 0, "exit status 0")
-
-
-if __name__ == "__main__":
-    run()

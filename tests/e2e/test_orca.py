@@ -2,7 +2,7 @@
 keys go through the window, when asked where the focus is, for the message, and at 144 dpi for the
 controls under the mouse pointer."""
 
-from kivrel import Accessible, Program, check, run, set_density, wait_until
+from kivrel import Accessible, Program, check, set_density, wait_until
 from layout import CAPTION, MESSAGE_TEXT, MESSAGE_TITLE
 from screenreader import Orca
 
@@ -81,7 +81,3 @@ def test_mouse_review_reads_the_controls_under_the_pointer_at_144_dpi():
         orca.stop()
     expected = [f"{text}…" for _, text in targets] + [f"{lines[3]}."]
     check(said_in_order(orca.speech, expected), f"Orca said {orca.speech}, not {expected} in order")
-
-
-if __name__ == "__main__":
-    run()

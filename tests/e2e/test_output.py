@@ -9,9 +9,10 @@ import subprocess
 import tempfile
 import threading
 
+import pytest
 from Xlib import display, error
 
-from kivrel import KIVREL, Program, cases, check, run, wait_until
+from kivrel import KIVREL, Program, check, wait_until
 
 SENTENCE = "Das Programm kann kein Fenster öffnen: Es ist keine grafische Anzeige erreichbar.\n"
 
@@ -42,7 +43,8 @@ NO_DISPLAY = {
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM")
 
 
-@cases(NO_DISPLAY, lambda case: f"with {case} the program says so and fails")
+# With each, the program says so and fails.
+@pytest.mark.parametrize("case", NO_DISPLAY)
 def test_without_a_display(case):
     with tempfile.TemporaryDirectory() as runtime:
         env = {key: value for key, value in os.environ.items() if key not in DISPLAY_VARIABLES}
@@ -59,7 +61,8 @@ def test_without_a_display(case):
 UNUSABLE_PLUGINS = ("linuxfb", "eglfs")
 
 
-@cases(UNUSABLE_PLUGINS, lambda plugin: f"with the {plugin} plugin the program says so and fails")
+# With each, the program says so and fails.
+@pytest.mark.parametrize("plugin", UNUSABLE_PLUGINS)
 def test_an_unusable_platform_plugin(plugin):
     with tempfile.TemporaryDirectory() as runtime:
         env = dict(os.environ, QT_QPA_PLATFORM=plugin, XDG_RUNTIME_DIR=runtime)
@@ -84,7 +87,8 @@ CLOSED_STREAMS = {
 }
 
 
-@cases(CLOSED_STREAMS, lambda case: f"with {case} closed the window opens and closes")
+# With each closed, the window opens and closes.
+@pytest.mark.parametrize("case", CLOSED_STREAMS)
 def test_closed_standard_streams(case):
     closed = CLOSED_STREAMS[case]
     runtime = warning_runtime_folder()
@@ -144,7 +148,3 @@ def test_qt_logs_as_asked_from_the_start_and_while_keys_are_pressed():
         wait_until(lambda: logged(b"PRESS") == logged(b"RELEASE") == len(keys),
                    f"{len(keys)} key presses and releases in Qt's log, not "
                    f"{logged(b'PRESS')} and {logged(b'RELEASE')}", 5)
-
-
-if __name__ == "__main__":
-    run()

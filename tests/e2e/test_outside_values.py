@@ -9,9 +9,10 @@ import os
 import subprocess
 import time
 
+import pytest
 from Xlib import X, Xatom, display, protocol
 
-from kivrel import Program, cases, check, run, wait_until
+from kivrel import Program, check, wait_until
 
 WIDTH, HEIGHT = 1280, 1024
 UNUSABLE = "{}={} ist kein brauchbarer Skalierungsfaktor: Das Programm nimmt den des Bildschirms."
@@ -62,8 +63,9 @@ SCALE_FACTORS = [
 ]
 
 
-@cases(SCALE_FACTORS, lambda variable, value, size: f"{variable}={value} gives a window of {size}"
-       + (", and is said to be ignored" if size == (274, 261) else ""))
+# Each gives a window of its size, and one of the program's own size is said to be ignored.
+@pytest.mark.parametrize(("variable", "value", "size"), SCALE_FACTORS,
+                         ids=[f"{variable}={value}" for variable, value, _ in SCALE_FACTORS])
 def test_scale_factors_that_give_no_usable_window_are_ignored(variable, value, size):
     env = dict(os.environ, **{variable: value})
     with window_manager(), Program(env=env, stderr=subprocess.PIPE) as program:
@@ -79,9 +81,9 @@ def test_scale_factors_that_give_no_usable_window_are_ignored(variable, value, s
 EXTENTS = ("100000,0,0,0", "0,0,300,0", "2147483647,2147483647,2147483647,2147483647")
 
 
-@cases([(managed, extents) for managed in (False, True) for extents in EXTENTS],
-       lambda managed, extents: f"frame extents {extents} set by a client "
-       + ("under openbox" if managed else "without a window manager") + " move nothing")
+# Frame extents set by a client move nothing, under openbox or without a window manager.
+@pytest.mark.parametrize("extents", EXTENTS)
+@pytest.mark.parametrize("managed", (False, True), ids=("unmanaged", "openbox"))
 def test_frame_extents_of_any_client_never_move_the_window(managed, extents):
     with window_manager(managed), (Program() if managed else Unmanaged()) as program:
         settle()
@@ -187,7 +189,3 @@ def test_a_drag_announced_from_its_own_window_leaves_the_window_usable():
         program.activate()
         program.keys("alt+F4")
         check(program.wait_exit(10) == 0, "exit status 0")
-
-
-if __name__ == "__main__":
-    run()

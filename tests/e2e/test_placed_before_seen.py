@@ -7,8 +7,7 @@ does to a frame after mapping it."""
 import os
 import time
 
-from kivrel import (FrameEvents, Program, check, manager_tells_the_frame_before_mapping, run,
-                    wait_until)
+from kivrel import FrameEvents, Program, check, manager_tells_the_frame_before_mapping, wait_until
 
 MANAGER = os.environ.get("KIVREL_WINDOW_MANAGER", "openbox")
 BARE = os.environ.get("KIVREL_BARE", "build/bin/kivrel-bare")
@@ -48,7 +47,3 @@ def test_the_window_and_its_message_map_in_their_places():
         wait_until(lambda: program.is_centred(window),
                    lambda: f"the message {program.frame_geometry(window)} centred", 3)
         program.dismiss_message()
-
-
-if __name__ == "__main__":
-    run()

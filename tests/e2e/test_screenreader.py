@@ -2,7 +2,7 @@
 
 import os
 
-from kivrel import Accessible, Program, check, run, wait_until
+from kivrel import Accessible, Program, check, wait_until
 from layout import CAPTION
 
 
@@ -66,7 +66,3 @@ def test_buttons_say_their_keys_and_shown_lines_are_showing():
         for i in range(listed.get_child_count()):
             states = reader.states(listed.get_child_at_index(i))
             check({"showing", "visible"} <= states, f"line {i} has the states {sorted(states)}")
-
-
-if __name__ == "__main__":
-    run()

@@ -1,7 +1,7 @@
 """On a screen smaller than the window: the window and the message stay centred each way they fit,
 and otherwise keep their top-left corner on the screen, so that their title bars can be grabbed."""
 
-from kivrel import Program, check, run, wait_until, xdotool
+from kivrel import check, wait_until, xdotool
 
 
 def drag_by_the_title_bar(program, x, y):
@@ -24,21 +24,16 @@ def drag_by_the_title_bar(program, x, y):
                                      f"{(x, y)}, now at {program.frame_geometry()}") from None
 
 
-def test_the_window_and_its_message_keep_their_title_bars_on_the_screen():
-    with Program() as program:
-        ax, ay, aw, ah = program.work_area()
-        check(program.frame_geometry()[3] > ah, "the screen is lower than the window")
-        wait_until(program.is_centred, f"the frame {program.frame_geometry()} placed in "
-                   f"{program.work_area()}", 3)
-        window = program.open_message()
-        wait_until(lambda: program.is_centred(window),
-                   f"the message {program.frame_geometry(window)} placed", 3)
-        program.dismiss_message()
+def test_the_window_and_its_message_keep_their_title_bars_on_the_screen(program):
+    ax, ay, aw, ah = program.work_area()
+    check(program.frame_geometry()[3] > ah, "the screen is lower than the window")
+    wait_until(program.is_centred, f"the frame {program.frame_geometry()} placed in "
+               f"{program.work_area()}", 3)
+    window = program.open_message()
+    wait_until(lambda: program.is_centred(window),
+               f"the message {program.frame_geometry(window)} placed", 3)
+    program.dismiss_message()
 
-        # The title bar can be grabbed and the window dragged by it.
-        x, y, _, _ = program.frame_geometry()
-        drag_by_the_title_bar(program, x + 20, y + 15)
-
-
-if __name__ == "__main__":
-    run()
+    # The title bar can be grabbed and the window dragged by it.
+    x, y, _, _ = program.frame_geometry()
+    drag_by_the_title_bar(program, x + 20, y + 15)

@@ -6,7 +6,7 @@ import shutil
 import string
 import subprocess
 
-from kivrel import Accessible, Program, check, run
+from kivrel import Accessible, Program, check
 
 # Bytes that a D-Bus address carries as they are; every other one is written as %xx.
 PLAIN = frozenset((string.ascii_letters + string.digits + "-_/.*").encode())
@@ -41,7 +41,3 @@ def test_a_screen_reader_on_the_users_bus_sees_the_program():
         daemon.terminate()
         daemon.wait()
         shutil.rmtree(runtime)
-
-
-if __name__ == "__main__":
-    run()

@@ -14,6 +14,7 @@ import shutil
 import subprocess
 import tempfile
 
+import pytest
 from Xlib import X
 
 from kivrel import KIVREL, Program, check, wait_until
@@ -86,30 +87,28 @@ def wayland_view(pid, title=CAPTION):
     return (match.group(1) or "") if match else None
 
 
-def test_on_wayland_the_window_names_its_desktop_entry():
+# The ways to Wayland itself: the variables changed (None: taken out).
+ON_WAYLAND = {
+    "the user's own platform wins": {"QT_QPA_PLATFORM": "wayland"},
+    "no X display": {"DISPLAY": None},
+}
+
+
+@pytest.mark.parametrize("case", ON_WAYLAND)
+def test_on_wayland_the_window_names_its_desktop_entry(case):
     check(DESKTOP_ENTRY, f"one desktop entry in packaging/, not {ENTRIES}")
     check(os.environ.get("WAYLAND_DISPLAY") and os.environ.get("DISPLAY"), "Wayland and XWayland")
-    cases = {
-        "the user's own platform wins": {"QT_QPA_PLATFORM": "wayland"},
-        "no X display": {"DISPLAY": None},
-    }
-    for case, overrides in cases.items():
-        env = {key: value for key, value in {**os.environ, **overrides}.items()
-               if value is not None}
-        with tempfile.TemporaryFile(mode="w+") as errors:
-            process = subprocess.Popen([KIVREL], env=env, stderr=errors)
-            try:
-                app_id = wait_until(lambda: wayland_view(process.pid),
-                                    f"{case}: the window on Wayland")
-            finally:
-                process.kill()
-                process.wait()
-            errors.seek(0)
-            said = errors.read()
-        check(app_id == DESKTOP_ENTRY, f"{case}: app id '{app_id}'")
-        check(not said, f"{case}: the program said {said!r}")
-
-
-if __name__ == "__main__":
-    from kivrel import run
-    run()
+    env = {key: value for key, value in {**os.environ, **ON_WAYLAND[case]}.items()
+           if value is not None}
+    with tempfile.TemporaryFile(mode="w+") as errors:
+        process = subprocess.Popen([KIVREL], env=env, stderr=errors)
+        try:
+            app_id = wait_until(lambda: wayland_view(process.pid),
+                                f"{case}: the window on Wayland")
+        finally:
+            process.kill()
+            process.wait()
+        errors.seek(0)
+        said = errors.read()
+    check(app_id == DESKTOP_ENTRY, f"{case}: app id '{app_id}'")
+    check(not said, f"{case}: the program said {said!r}")

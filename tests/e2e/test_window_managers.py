@@ -1,49 +1,27 @@
 """The main window and its message under the window manager that the X session started (named in
 KIVREL_WINDOW_MANAGER), as a user of that desktop meets them: centred on the screen with their
 frames, left where the user drags them, maximised to the work area and restored, minimised until
-restored, and never resized by a drag on the border. KIVREL_PANEL set to a number of pixels first
-maps a dock along the top of the primary screen (or its bottom: "60@bottom") that reserves them, as
-a desktop's panel; set to xfce4-panel, mate-panel or tint2 it starts that desktop's own panel.
-KIVREL_DPI sets the desktop's density first."""
+restored, and never resized by a drag on the border; on the desktop that the fixtures set up
+(conftest.py): a panel (KIVREL_PANEL) and a density (KIVREL_DPI)."""
 
 import os
-import shutil
-import subprocess
-import tempfile
 import time
 
-from Xlib import X, Xatom, display, protocol
+import pytest
+from Xlib import X, display, protocol
 
-from kivrel import Program, Skip, cases, check, monitors, set_density, wait_until, xdotool
+from kivrel import Program, check, wait_until, xdotool
 from layout import CLIENT
 
 MANAGER = os.environ.get("KIVREL_WINDOW_MANAGER", "openbox")
-PANEL = os.environ.get("KIVREL_PANEL", "")
 DPI = int(os.environ.get("KIVREL_DPI", "96"))
 # The client area in the screen's pixels, as Qt rounds it at the density.
 SIZE = tuple(int(length * DPI / 96 + 0.5) for length in CLIENT)
-DOCK, _, EDGE = PANEL.partition("@") if PANEL[:1].isdigit() else ("", "", "")
-Program.panel = int(DOCK or 0)
-Program.panel_at_bottom = EDGE == "bottom"
 
 
-def session():
-    """The manager's name, the density, and the panel and the monitors where there are."""
-    count = len(monitors(display.Display()))
-    panel = (f" with a {DOCK} px panel{' at the bottom' if EDGE else ''}" if DOCK
-             else f" with {PANEL}" if PANEL else "")
-    return (MANAGER + (f" at {DPI} dpi" if DPI != 96 else "") + panel
-            + (f" on {count} monitors" if count > 1 else ""))
-
-
-def under_the_manager(test):
-    """Reports the test with the manager's name."""
-    return cases([()], lambda: f"{test.__name__} ({session()})")(test)
-
-
-def start():
+@pytest.fixture
+def program(program):
     """The program, framed, once the manager is done with placing it."""
-    program = Program()
     time.sleep(0.3)
     return program
 
@@ -133,107 +111,94 @@ def focus_is_in(program):
     return False
 
 
-@under_the_manager
-def test_the_frame_starts_centred_on_the_screen():
-    with start() as program:
-        wait_until(program.is_centred, lambda: where(program), 3)
-        holds(program.is_centred, lambda: f"moved away: {where(program)}")
+def test_the_frame_starts_centred_on_the_screen(program):
+    wait_until(program.is_centred, lambda: where(program), 3)
+    holds(program.is_centred, lambda: f"moved away: {where(program)}")
 
 
-@under_the_manager
-def test_the_window_stays_where_the_user_drags_it():
+def test_the_window_stays_where_the_user_drags_it(program):
     """Also once minimised and restored, maximised and restored, and where a pager moves it, as a
     window that is centred again on its way would not be."""
-    with start() as program:
-        program.activate()
-        target = drag_by_the_title_bar(program, 60, 40)
+    program.activate()
+    target = drag_by_the_title_bar(program, 60, 40)
 
-        def stays(when):
-            holds(lambda: program.frame_geometry()[:2] == target,
-                  lambda: f"dragged to {target}, {when} at {program.frame_geometry()[:2]}", 1)
+    def stays(when):
+        holds(lambda: program.frame_geometry()[:2] == target,
+              lambda: f"dragged to {target}, {when} at {program.frame_geometry()[:2]}", 1)
 
-        stays("then")
-        xdotool("windowminimize", program.window.id)
-        wait_until(program.is_iconic, "the window to be minimised")
-        program.activate()
-        wait_until(lambda: program.frame_geometry()[:2] == target,
-                   lambda: f"restored at {program.frame_geometry()[:2]}, dragged to {target}", 3)
-        stays("once restored")
-        program.set_maximized(True)
-        wait_until(lambda: fills(program), "the window to be maximised")
-        program.set_maximized(False)
-        wait_until(lambda: program.frame_geometry()[:2] == target,
-                   lambda: f"restored at {program.frame_geometry()[:2]}, dragged to {target}", 3)
-        stays("once maximised and restored")
-        # Last: openbox restores a window that a pager moved a title bar's height too high.
-        target = (target[0] + 30, target[1] + 20)
-        move_as_a_pager(program, *target)
-        wait_until(lambda: program.frame_geometry()[:2] == target,
-                   lambda: f"moved by a pager to {target}, at {program.frame_geometry()[:2]}", 3)
-        stays("once moved by a pager")
-
-
-@under_the_manager
-def test_maximise_fills_the_work_area_and_restore_gives_the_size_back():
-    with start() as program:
-        program.activate()
-        before = program.frame_geometry()
-        program.set_maximized(True)
-        wait_until(lambda: fills(program),
-                   lambda: f"maximised frame {program.frame_geometry()} in {program.work_area()}")
-        program.set_maximized(False)
-        wait_until(lambda: program.client_geometry()[2:] == SIZE,
-                   lambda: f"restored client area {program.client_geometry()[2:]}")
-        wait_until(lambda: program.frame_geometry() == before,
-                   lambda: f"restored frame {program.frame_geometry()}, was {before}", 3)
-        corner_drag_keeps_the_size(program)
+    stays("then")
+    xdotool("windowminimize", program.window.id)
+    wait_until(program.is_iconic, "the window to be minimised")
+    program.activate()
+    wait_until(lambda: program.frame_geometry()[:2] == target,
+               lambda: f"restored at {program.frame_geometry()[:2]}, dragged to {target}", 3)
+    stays("once restored")
+    program.set_maximized(True)
+    wait_until(lambda: fills(program), "the window to be maximised")
+    program.set_maximized(False)
+    wait_until(lambda: program.frame_geometry()[:2] == target,
+               lambda: f"restored at {program.frame_geometry()[:2]}, dragged to {target}", 3)
+    stays("once maximised and restored")
+    # Last: openbox restores a window that a pager moved a title bar's height too high.
+    target = (target[0] + 30, target[1] + 20)
+    move_as_a_pager(program, *target)
+    wait_until(lambda: program.frame_geometry()[:2] == target,
+               lambda: f"moved by a pager to {target}, at {program.frame_geometry()[:2]}", 3)
+    stays("once moved by a pager")
 
 
-@under_the_manager
-def test_the_message_is_centred_on_the_screen_and_stays_where_dragged():
-    with start() as program:
-        window = program.open_message()
-        wait_until(lambda: program.is_centred(window),
-                   lambda: f"message {where(program, window)}", 3)
-        target = drag_by_the_title_bar(program, 50, 30, window)
-        holds(lambda: program.frame_geometry(window)[:2] == target,
-              lambda: f"message dragged to {target}, now at {program.frame_geometry(window)[:2]}")
-        program.dismiss_message()
+def test_maximise_fills_the_work_area_and_restore_gives_the_size_back(program):
+    program.activate()
+    before = program.frame_geometry()
+    program.set_maximized(True)
+    wait_until(lambda: fills(program),
+               lambda: f"maximised frame {program.frame_geometry()} in {program.work_area()}")
+    program.set_maximized(False)
+    wait_until(lambda: program.client_geometry()[2:] == SIZE,
+               lambda: f"restored client area {program.client_geometry()[2:]}")
+    wait_until(lambda: program.frame_geometry() == before,
+               lambda: f"restored frame {program.frame_geometry()}, was {before}", 3)
+    corner_drag_keeps_the_size(program)
 
 
-@under_the_manager
-def test_the_message_after_a_move_is_centred_on_the_screen_not_on_the_form():
-    with start() as program:
-        ax, ay, _, _ = program.work_area()
-        target = (ax + 10, ay + 10)
-        move_as_a_pager(program, *target)
-        wait_until(lambda: program.frame_geometry()[:2] == target,
-                   lambda: f"moved to {target}, at {program.frame_geometry()[:2]}", 3)
-        window = program.open_message()
-        wait_until(lambda: program.is_centred(window),
-                   lambda: f"message {where(program, window)}", 3)
-        program.dismiss_message()
+def test_the_message_is_centred_on_the_screen_and_stays_where_dragged(program):
+    window = program.open_message()
+    wait_until(lambda: program.is_centred(window),
+               lambda: f"message {where(program, window)}", 3)
+    target = drag_by_the_title_bar(program, 50, 30, window)
+    holds(lambda: program.frame_geometry(window)[:2] == target,
+          lambda: f"message dragged to {target}, now at {program.frame_geometry(window)[:2]}")
+    program.dismiss_message()
 
 
-@under_the_manager
-def test_minimised_stays_minimised_and_restored_has_the_focus():
-    with start() as program:
-        program.activate()
-        xdotool("windowminimize", program.window.id)
-        wait_until(program.is_iconic, "the window to be minimised")
-        holds(program.is_iconic, lambda: "the minimised window came back by itself", 2)
-        xdotool("windowactivate", program.window.id)
-        wait_until(lambda: not program.is_iconic(), "the window to be restored")
-        wait_until(lambda: program.active_window() == program.window.id,
-                   "the restored window to be active")
-        wait_until(lambda: focus_is_in(program), "the keyboard focus in the restored window")
+def test_the_message_after_a_move_is_centred_on_the_screen_not_on_the_form(program):
+    ax, ay, _, _ = program.work_area()
+    target = (ax + 10, ay + 10)
+    move_as_a_pager(program, *target)
+    wait_until(lambda: program.frame_geometry()[:2] == target,
+               lambda: f"moved to {target}, at {program.frame_geometry()[:2]}", 3)
+    window = program.open_message()
+    wait_until(lambda: program.is_centred(window),
+               lambda: f"message {where(program, window)}", 3)
+    program.dismiss_message()
 
 
-@under_the_manager
-def test_a_maximised_start_is_restored_to_its_size_and_centred_once():
+def test_minimised_stays_minimised_and_restored_has_the_focus(program):
+    program.activate()
+    xdotool("windowminimize", program.window.id)
+    wait_until(program.is_iconic, "the window to be minimised")
+    holds(program.is_iconic, lambda: "the minimised window came back by itself", 2)
+    xdotool("windowactivate", program.window.id)
+    wait_until(lambda: not program.is_iconic(), "the window to be restored")
+    wait_until(lambda: program.active_window() == program.window.id,
+               "the restored window to be active")
+    wait_until(lambda: focus_is_in(program), "the keyboard focus in the restored window")
+
+
+def test_a_maximised_start_is_restored_to_its_size_and_centred_once(panel):
     """Some managers restore a window first shown maximised to its maximised size: the window
     takes its own size back and is centred at that size, and from then on it is the user's."""
-    with Program("-showcmd", "maximized") as program:
+    with Program("-showcmd", "maximized", panel=panel) as program:
         maximised = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
         wait_until(lambda: maximised <= program.states(), lambda: f"states {program.states()}")
         program.set_maximized(False)
@@ -268,16 +233,15 @@ def map_other_program():
     return x, window
 
 
-@under_the_manager
-def test_a_minimised_start_leaves_the_focus_where_it_was():
+def test_a_minimised_start_leaves_the_focus_where_it_was(panel):
     """Started minimised and without taking the focus while another program has it: that one keeps
     the focus, and the window comes up only when the user restores it."""
     if MANAGER in ("marco", "mutter"):
         # Under marco about half of such starts come up normal, not minimised, where a plain Qt
         # window with the same hints stays minimised; under mutter one row in ten fails alike.
-        raise Skip("a known fault of the minimised start under this manager")
+        pytest.skip("a known fault of the minimised start under this manager")
     connection, other = map_other_program()
-    with Program("-showcmd", "minnoactive") as program:
+    with Program("-showcmd", "minnoactive", panel=panel) as program:
         wait_until(lambda: program.active_window() == other.id, "the other window to be active")
         holds(lambda: program.is_iconic() and program.active_window() == other.id,
               lambda: f"iconic {program.is_iconic()}, active window {program.active_window()}, "
@@ -291,105 +255,26 @@ def test_a_minimised_start_leaves_the_focus_where_it_was():
     connection.close()
 
 
-@under_the_manager
-def test_a_drag_on_the_corner_does_not_resize():
-    with start() as program:
-        program.activate()
-        corner_drag_keeps_the_size(program)
+def test_a_drag_on_the_corner_does_not_resize(program):
+    program.activate()
+    corner_drag_keeps_the_size(program)
 
 
-@under_the_manager
-def test_on_the_second_monitor_the_message_is_centred_there():
+def test_on_the_second_monitor_the_message_is_centred_there(program):
     """With two monitors the message opens centred on the monitor that the main window was moved
     to, not on the primary one nor across both."""
-    with start() as program:
-        screens = program.screens()
-        if len(screens) < 2:
-            return  # one monitor: the other tests cover it
-        second = screens[1]
-        x, y, width, height = program.frame_geometry()
-        target = program.centred_top_left((width, height), second)
-        move_as_a_pager(program, *target)
-        wait_until(lambda: program.frame_geometry()[:2] == target,
-                   lambda: f"moved to {target}, at {program.frame_geometry()[:2]}", 3)
-        window = program.open_message()
-        wait_until(lambda: program.is_centred(window, second),
-                   lambda: f"message frame {program.frame_geometry(window)} on {second}, not at "
-                   f"{program.centred_top_left(program.frame_geometry(window)[2:], second)}", 3)
-        program.dismiss_message()
+    screens = program.screens()
+    if len(screens) < 2:
+        return  # one monitor: the other tests cover it
+    second = screens[1]
+    x, y, width, height = program.frame_geometry()
+    target = program.centred_top_left((width, height), second)
+    move_as_a_pager(program, *target)
+    wait_until(lambda: program.frame_geometry()[:2] == target,
+               lambda: f"moved to {target}, at {program.frame_geometry()[:2]}", 3)
+    window = program.open_message()
+    wait_until(lambda: program.is_centred(window, second),
+               lambda: f"message frame {program.frame_geometry(window)} on {second}, not at "
+               f"{program.centred_top_left(program.frame_geometry(window)[2:], second)}", 3)
+    program.dismiss_message()
 
-
-def map_panel():
-    """Maps the dock along the top (or the bottom) of the primary screen and waits until the
-    manager has taken it up; returns its connection, which keeps it mapped."""
-    x = display.Display()
-    root = x.screen().root
-    left, top, width, height = monitors(x)[0]
-    size = Program.panel
-    y = top + height - size if Program.panel_at_bottom else top
-    panel = root.create_window(left, y, width, size, 0, X.CopyFromParent, X.InputOutput,
-                               X.CopyFromParent, background_pixel=x.screen().black_pixel)
-    atom = x.intern_atom
-    panel.change_property(atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
-                          [atom("_NET_WM_WINDOW_TYPE_DOCK")])
-    # Struts count from the edges of the whole screen, which is this monitor's height here.
-    strut, partial = ([0, 0, 0, size], [0, 0, 0, size, 0, 0, 0, 0, 0, 0, left, left + width - 1]
-                      ) if Program.panel_at_bottom else (
-                      [0, 0, top + size, 0], [0, 0, top + size, 0, 0, 0, 0, 0, left,
-                                              left + width - 1, 0, 0])
-    panel.change_property(atom("_NET_WM_STRUT"), Xatom.CARDINAL, 32, strut)
-    panel.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32, partial)
-    panel.set_wm_name("panel")
-    panel.map()
-    x.sync()
-
-    def reserved():
-        area = root.get_full_property(atom("_NET_WORKAREA"), Xatom.CARDINAL)
-        if area is None:  # KWin keeps no work area
-            return panel.get_attributes().map_state == X.IsViewable
-        return area.value[3] <= height - size
-
-    wait_until(reserved, "the work area to leave out the panel")
-    return x
-
-
-def start_desktop_panel():
-    """Starts the desktop's own panel in a home of its own, and waits until the work area has left
-    out its strip and stayed the same for a while (mate-panel changes it twice as it starts).
-    Returns the running panel."""
-    home = tempfile.mkdtemp()
-    config = os.path.join(home, ".config")
-    if PANEL == "xfce4-panel":
-        # A configuration of its own, so that the panel asks nothing at its first start.
-        channel = os.path.join(config, "xfce4", "xfconf", "xfce-perchannel-xml")
-        os.makedirs(channel)
-        shutil.copy("/etc/xdg/xfce4/panel/default.xml",
-                    os.path.join(channel, "xfce4-panel.xml"))
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config,
-               XDG_CACHE_HOME=os.path.join(home, ".cache"),
-               XDG_DATA_HOME=os.path.join(home, ".local", "share"))
-    panel = subprocess.Popen([PANEL], env=env, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-    x = display.Display()
-    root = x.screen().root
-    full = list(monitors(x)[0])
-
-    def area():
-        value = root.get_full_property(x.intern_atom("_NET_WORKAREA"), Xatom.CARDINAL)
-        return list(value.value[:4]) if value else full
-
-    wait_until(lambda: area() != full, f"{PANEL} to reserve its strip", 20)
-    last, since = area(), time.monotonic()
-    while time.monotonic() - since < 4:
-        time.sleep(0.2)
-        if area() != last:
-            last, since = area(), time.monotonic()
-    return panel
-
-
-if __name__ == "__main__":
-    from kivrel import run
-    if DPI != 96:
-        set_density(DPI)
-    panel = map_panel() if DOCK else start_desktop_panel() if PANEL else None
-    run()

@@ -3,9 +3,11 @@ screenshots, and the message, centred, its text read from the Windows clipboard.
 
 import os
 
+import pytest
+
 from wine import Prefix
 from windowsscreen import centred, click, cycle_state
-from kivrel import Screenshot, cases, check, run, wait_until, xdotool
+from kivrel import Screenshot, check, wait_until, xdotool
 from layout import CAPTION, MESSAGE_TEXT, MESSAGE_TITLE
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
@@ -20,10 +22,10 @@ def mouse(program, *names):
         click(program, name)
 
 
-@cases([("keys", keys, ("alt+e",), ("alt+s",)), ("mouse", mouse, ("BitBtnErzeugen",),
-                                                     ("BitBtnKivrel",))],
-       lambda way, *_: f"test_the_cycle_by_{way}")
-def test_the_cycle(_, act, draw, sort):
+@pytest.mark.parametrize(("act", "draw", "sort"), [(keys, ("alt+e",), ("alt+s",)),
+                                                   (mouse, ("BitBtnErzeugen",), ("BitBtnKivrel",))],
+                         ids=("keys", "mouse"))
+def test_the_cycle(act, draw, sort):
     with Prefix() as prefix, prefix.run() as program:
         program.activate()
         wait_until(lambda: cycle_state(program) == (False, False, True, False), "the start")
@@ -59,7 +61,3 @@ def test_the_message_copies_its_text_is_modal_and_esc_closes_it():
         check(program.active_window() == message.id, "a click on the form activated it")
         program.dismiss_message("Escape")
         check(prefix.probe(CAPTION) is not None, "Esc closed more than the message")
-
-
-if __name__ == "__main__":
-    run()

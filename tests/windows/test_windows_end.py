@@ -2,9 +2,11 @@
 Schließen, a close request from outside, the taskbar button's close, and the end of the Windows
 session."""
 
+import pytest
+
 from wine import Prefix
 from windowsscreen import click
-from kivrel import cases, check, run, wait_until
+from kivrel import check, wait_until
 from layout import CAPTION
 
 
@@ -35,16 +37,10 @@ def session_end(_, prefix):
     prefix.end_session()
 
 
-@cases([("close_box", close_box), ("alt_f4", alt_f4), ("schliessen", schliessen),
-        ("wm_close_from_outside", wm_close_from_outside), ("taskbar_close", taskbar_close),
-        ("session_end", session_end)],
-       lambda way, _: f"test_{way}_ends_with_status_0")
-def test_ends_with_status_0(_, end):
+@pytest.mark.parametrize("end", (close_box, alt_f4, schliessen, wm_close_from_outside,
+                                 taskbar_close, session_end), ids=lambda end: end.__name__)
+def test_ends_with_status_0(end):
     with Prefix() as prefix, prefix.run() as program:
         wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
         end(program, prefix)
         check(program.wait_exit() == 0, f"exit status {program.process.returncode}")
-
-
-if __name__ == "__main__":
-    run()

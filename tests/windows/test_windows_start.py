@@ -4,9 +4,11 @@ over, at the densities that Windows offers, and without a window to open."""
 import os
 import subprocess
 
+import pytest
+
 from wine import PROGRAM, YARDSTICK, Prefix
 from windowsscreen import ink
-from kivrel import Screenshot, cases, check, run, wait_until, xdotool
+from kivrel import Screenshot, check, wait_until, xdotool
 from layout import CAPTION, CLIENT
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
@@ -44,7 +46,7 @@ def test_start_min_starts_minimised_without_the_focus():
 
 
 # The densities that Windows offers beside 96: Qt scales the form by 1.25, 1.5 and 2.
-@cases((120, 144, 192), lambda dpi: f"test_{dpi}_dpi_scales_the_form")
+@pytest.mark.parametrize("dpi", (120, 144, 192), ids=lambda dpi: f"{dpi}dpi")
 def test_the_density_scales_the_form(dpi):
     with Prefix(dpi=dpi) as prefix, prefix.run() as program:
         window = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
@@ -90,7 +92,3 @@ def test_a_start_without_its_window_shows_one_german_sentence_and_ends_with_stat
             check(process.wait(20) == 1, f"exit status {process.returncode}")
         finally:
             process.kill()
-
-
-if __name__ == "__main__":
-    run()

@@ -3,7 +3,7 @@ icon, while the window keeps its caption; the button and the window minimise and
 together, and what the taskbar and the task switcher ask of the button reaches the window."""
 
 from wine import YARDSTICK, Prefix
-from kivrel import check, run, wait_until
+from kivrel import check, wait_until
 from layout import CAPTION, MESSAGE_TITLE
 
 TASKBAR_TEXT = "Kivrel"
@@ -84,7 +84,3 @@ def test_while_the_message_is_open_the_button_activates_the_message():
         prefix.probe(TASKBAR_TEXT, "activate")
         wait_until(lambda: prefix.probe(MESSAGE_TITLE)["foreground"],
                    lambda: f"the message is not the foreground window: {prefix.probe(CAPTION)}")
-
-
-if __name__ == "__main__":
-    run()

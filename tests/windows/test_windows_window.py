@@ -6,7 +6,7 @@ import time
 
 from wine import YARDSTICK, Prefix
 from windowsscreen import centred
-from kivrel import Screenshot, check, run, wait_until
+from kivrel import Screenshot, check, wait_until
 from layout import CAPTION, CLIENT
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
@@ -73,7 +73,3 @@ def test_the_maximise_box_fills_the_work_area_and_restore_gives_the_place_back()
                               "the window to restore")
         check(restored["frame"] == before["frame"],
               f"restored to {restored['frame']}, not {before['frame']}")
-
-
-if __name__ == "__main__":
-    run()

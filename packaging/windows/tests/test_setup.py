@@ -11,8 +11,10 @@ import shlex
 import subprocess
 import time
 
+import pytest
+
 import wine
-from kivrel import Program, cases, check, run, xdotool
+from kivrel import Program, check, xdotool
 from windowsprogram import time_stamp, version_info
 
 SETUP = os.environ["KIVREL_SETUP"]
@@ -240,8 +242,8 @@ INSTALLS = {"silently": install_silently, "by its pages": install_by_pages}
 UNINSTALLS = {"silently": uninstall_silently, "by its pages": uninstall_by_pages}
 
 
-@cases([(install, uninstall) for install in INSTALLS for uninstall in UNINSTALLS],
-       lambda install, uninstall: f"installed {install}, uninstalled {uninstall}")
+@pytest.mark.parametrize("uninstall", UNINSTALLS, ids=lambda way: f"uninstalled {way}")
+@pytest.mark.parametrize("install", INSTALLS, ids=lambda way: f"installed {way}")
 def test_uninstall_leaves_the_prefix_as_it_was(install, uninstall):
     with Prefix() as prefix:
         before = snapshot(prefix)
@@ -291,7 +293,7 @@ AGAIN = {
 }
 
 
-@cases(AGAIN, lambda case: f"installed again {case}")
+@pytest.mark.parametrize("case", AGAIN)
 def test_installing_again_replaces_the_installed_program(case):
     first, second, where = AGAIN[case]
     with Prefix() as prefix:
@@ -306,7 +308,3 @@ def test_installing_again_replaces_the_installed_program(case):
         uninstall_silently(prefix)
         said = differences(before, snapshot(prefix))
         check(not said, "\n".join(said))
-
-
-if __name__ == "__main__":
-    run()
