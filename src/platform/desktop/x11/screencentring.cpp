@@ -218,10 +218,6 @@ std::optional<QMargins> ScreenCentring::awaitFrameExtents()
 // the window like the frame itself, is taken up wherever it comes, at the show or later.
 void ScreenCentring::askFrameExtents()
 {
-    // Asked ahead of a start without the focus (minimised), marco at times maps the window normal
-    // and active; such a window is centred by the frame it has once it first shows normal.
-    if (window.testAttribute(Qt::WA_ShowWithoutActivating))
-        return;
     asked = X11::managerSupportsFrameRequest();
     if (!asked)
         return;
