@@ -140,8 +140,7 @@ void ScreenCentring::centreIfFramed()
         return;
     // Qt may report a window started minimised as normal for a moment while the manager takes it
     // on (under marco and mutter), and a move of its native window, which Qt takes for a restore,
-    // maps it or keeps the manager from minimising it: a window first shown otherwise moves only
-    // once the manager shows it normal.
+    // would map it: a window first shown otherwise moves only once the manager shows it normal.
     if (shownOtherwise && !X11::isShown(xcb_window_t(window.internalWinId())))
         return;
     const std::optional<QMargins> frame = frameExtents();
