@@ -236,10 +236,10 @@ def map_other_program():
 def test_a_minimised_start_leaves_the_focus_where_it_was(panel):
     """Started minimised and without taking the focus while another program has it: that one keeps
     the focus, and the window comes up only when the user restores it."""
-    if MANAGER in ("marco", "mutter"):
-        # Under marco about half of such starts come up normal, not minimised, where a plain Qt
-        # window with the same hints stays minimised; under mutter one row in ten fails alike.
-        pytest.skip("a known fault of the minimised start under this manager")
+    if MANAGER == "mutter":
+        # mutter hides a window mapped minimised (_NET_WM_STATE_HIDDEN) but leaves it in the normal
+        # ICCCM state, not the iconic one checked here: a plain Qt window with the same hints too.
+        pytest.skip("mutter leaves a window mapped minimised in the normal ICCCM state")
     connection, other = map_other_program()
     with Program("-showcmd", "minnoactive", panel=panel) as program:
         wait_until(lambda: program.active_window() == other.id, "the other window to be active")

@@ -112,7 +112,8 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-// The manager sets the frame extents when it frames the window, on the window's own property.
+// The manager sets the frame extents when it frames the window, and the state in which it shows
+// it, on the window's own properties.
 bool ScreenCentring::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (finished || eventType != "xcb_generic_event_t")
@@ -122,7 +123,7 @@ bool ScreenCentring::nativeEventFilter(const QByteArray& eventType, void* messag
         return false;
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (notify->window == xcb_window_t(window.internalWinId())
-        && X11::isFrameExtentsChange(*notify))
+        && (X11::isFrameExtentsChange(*notify) || X11::isStateChange(*notify)))
         later.start();
     return false;
 }
@@ -136,6 +137,11 @@ void ScreenCentring::centreIfFramed()
     // Once mapped, the window moves only for the frame that a manager has put around it.
     if (window.windowHandle()->isVisible() && !showing
         && !X11::isReparented(xcb_window_t(window.internalWinId())))
+        return;
+    // Qt may report a window started minimised as normal for a moment while the manager takes it
+    // on (under marco and mutter), and a move of its native window, which Qt takes for a restore,
+    // would map it: a window first shown otherwise moves only once the manager shows it normal.
+    if (shownOtherwise && !X11::isShown(xcb_window_t(window.internalWinId())))
         return;
     const std::optional<QMargins> frame = frameExtents();
     if (!frame)
@@ -211,10 +217,6 @@ std::optional<QMargins> ScreenCentring::awaitFrameExtents()
 // the window like the frame itself, is taken up wherever it comes, at the show or later.
 void ScreenCentring::askFrameExtents()
 {
-    // Asked ahead of a start without the focus (minimised), marco at times maps the window normal
-    // and active; such a window is centred by the frame it has once it first shows normal.
-    if (window.testAttribute(Qt::WA_ShowWithoutActivating))
-        return;
     asked = X11::managerSupportsFrameRequest();
     if (!asked)
         return;

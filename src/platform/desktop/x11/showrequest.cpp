@@ -24,8 +24,7 @@ ShowRequest TakeShowRequest(int& argc, char** argv)
     return request;
 }
 
-// Qt asks the manager not to give a window shown without activating the focus as it maps it, and
-// the window's centring asks no frame ahead of such a start.
+// Qt asks the manager not to give a window shown without activating the focus as it maps it.
 void PrepareFirstShow(QWidget& window, ShowRequest request)
 {
     if (request == ShowRequest::MinNoActive)

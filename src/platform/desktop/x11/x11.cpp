@@ -96,6 +96,22 @@ xcb_ewmh_connection_t& ewmh()
     return Manager::ofConnection().atoms();
 }
 
+// ICCCM's, which libxcb-ewmh does not intern: interned whether or not a manager has set it yet, the
+// first time it is needed.
+xcb_atom_t wmState()
+{
+    static const xcb_atom_t atom = [] {
+        xcb_connection_t* c = X11::connection();
+        constexpr std::string_view name = "WM_STATE";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.data()), nullptr);
+        const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return interned;
+    }();
+    return atom;
+}
+
 } // namespace
 
 namespace X11 {
@@ -169,6 +185,33 @@ bool isReparented(xcb_window_t window)
     const bool reparented = tree && tree->parent != tree->root;
     std::free(tree);
     return reparented;
+}
+
+bool isStateChange(const xcb_property_notify_event_t& notify)
+{
+    return notify.atom == wmState() || notify.atom == ewmh()._NET_WM_STATE;
+}
+
+bool isShown(xcb_window_t window)
+{
+    xcb_connection_t* c = connection();
+    const xcb_get_property_cookie_t stateCookie
+        = xcb_get_property(c, 0, window, wmState(), wmState(), 0, 1);
+    const xcb_get_property_cookie_t netStateCookie = xcb_ewmh_get_wm_state(&ewmh(), window);
+    xcb_get_property_reply_t* state = xcb_get_property_reply(c, stateCookie, nullptr);
+    const bool normal = state && state->format == 32 && xcb_get_property_value_length(state) >= 4
+        && *static_cast<const uint32_t*>(xcb_get_property_value(state))
+            == XCB_ICCCM_WM_STATE_NORMAL;
+    std::free(state);
+    xcb_ewmh_get_atoms_reply_t netState;
+    bool hidden = false;
+    if (xcb_ewmh_get_wm_state_reply(&ewmh(), netStateCookie, &netState, nullptr)) {
+        hidden = std::find(netState.atoms, netState.atoms + netState.atoms_len,
+                     ewmh()._NET_WM_STATE_HIDDEN)
+            != netState.atoms + netState.atoms_len;
+        xcb_ewmh_get_atoms_reply_wipe(&netState);
+    }
+    return normal && !hidden;
 }
 
 void maximiseAgain(xcb_window_t window)

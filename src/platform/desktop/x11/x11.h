@@ -35,6 +35,11 @@ bool isFrameExtentsChange(const xcb_property_notify_event_t& notify);
 std::optional<std::array<uint32_t, 4>> frameExtents(xcb_window_t window);
 // Whether a manager has made the window a child of its frame.
 bool isReparented(xcb_window_t window);
+// Whether the window's state has changed: its ICCCM state (WM_STATE) or its EWMH one.
+bool isStateChange(const xcb_property_notify_event_t& notify);
+// Whether the manager shows the window: in the normal state (WM_STATE) and not hidden
+// (_NET_WM_STATE_HIDDEN), as it keeps a minimised window.
+bool isShown(xcb_window_t window);
 
 // Asks the manager to restore the window and to maximise it again at once.
 void maximiseAgain(xcb_window_t window);
