@@ -1,9 +1,15 @@
 """The e2e helper (kivrel.py) itself, apart from the program's tests: what is checked here is the
 helper's own work, not the program's."""
 
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+
 from Xlib import X, display
 
-from kivrel import BELL, Program, Requests, check, run
+from kivrel import BELL, Program, Requests, cases, check, run
 from layout import CAPTION
 
 
@@ -37,6 +43,47 @@ def test_the_requests_of_one_client_are_counted():
     finally:
         client.close()
         other.close()
+
+
+def run_file(body):
+    """Runs a test file with this body through the runner; its exit status and its report."""
+    with tempfile.NamedTemporaryFile("w", suffix=".py") as file:
+        file.write("from kivrel import Skip, cases, check, run\n" + textwrap.dedent(body)
+                   + "\nrun()\n")
+        file.flush()
+        done = subprocess.run([sys.executable, file.name], capture_output=True, text=True,
+                              env={**os.environ, "PYTHONPATH": os.path.dirname(__file__)})
+    return done.returncode, done.stdout.splitlines()
+
+
+RUNS = [
+    ("one failure among passes and skips", """
+        def test_passes(): pass
+        def test_fails(): check(False, "planted")
+        def test_skips(): raise Skip("not here")
+        """, 1, ["PASS   : test_passes", "FAIL!  : test_fails", "SKIP   : test_skips: not here",
+                 "1 passed, 1 failed, 1 skipped"]),
+    ("an unexpected error", """
+        def test_breaks(): {}["missing"]
+        """, 1, ["FAIL!  : test_breaks", "0 passed, 1 failed, 0 skipped"]),
+    ("passes skips and table rows", """
+        @cases([(1, 2), 3], lambda *row: f"row{row}")
+        def test_rows(*row): check(row in ((1, 2), (3,)), row)
+        def test_skips(): raise Skip("not here")
+        """, 0, ["PASS   : row(1, 2)", "PASS   : row(3,)", "SKIP   : test_skips: not here",
+                 "2 passed, 0 failed, 1 skipped"]),
+    ("no test at all", """
+        def helper(): pass
+        """, 1, ["FAIL!  : no test_* function to run"]),
+]
+
+
+@cases(RUNS, lambda case, *_: f"test_the_runner_reports_{case.replace(' ', '_')}")
+def test_the_runner_reports(_, body, status, expected):
+    """A file's exit status fails ctest for each failed test, and never for a skip."""
+    got, report = run_file(body)
+    check(got == status, f"exit status {got}, not {status}: {report}")
+    check([line for line in report if not line.startswith(" ")] == expected, f"report {report}")
 
 
 if __name__ == "__main__":
