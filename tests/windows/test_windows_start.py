@@ -5,9 +5,9 @@ import os
 import subprocess
 
 from wine import PROGRAM, YARDSTICK, Prefix
-from windowsscreen import ink
+from windowsscreen import centred, ink
 from kivrel import Screenshot, cases, check, run, wait_until, xdotool
-from layout import CAPTION, CLIENT
+from layout import CAPTION, CLIENT, MESSAGE_TITLE
 
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
 
@@ -57,6 +57,19 @@ def test_the_density_scales_the_form(dpi):
         program.keys("alt+e")
         wait_until(lambda: ink(program, "LstBoxUnsortiert", scale=scale) > 0,
                    f"a draw at {dpi} dpi")
+
+
+@cases((120, 192), lambda dpi: f"test_{dpi}_dpi_opens_the_form_and_its_message_centred")
+def test_the_density_keeps_the_form_and_its_message_centred(dpi):
+    """The frames are centred in the screen's pixels, the client area scaled by the density."""
+    with Prefix(dpi=dpi) as prefix, prefix.run() as program:
+        window = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
+        program.open_message()
+        box = prefix.probe(MESSAGE_TITLE)
+        for name, shown in (("form", window), ("message", box)):
+            expected = centred(shown["frame"], shown["monitor"], shown["work_area"])
+            check(tuple(shown["frame"][:2]) == expected,
+                  f"the {name}'s frame {shown['frame']} at {dpi} dpi, centred at {expected}")
 
 
 def activate_box(title):
