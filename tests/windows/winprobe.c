@@ -62,9 +62,11 @@ static int describe(HWND window)
     print_rect("normal", placement.rcNormalPosition);
     print_rect("monitor", monitor.rcMonitor);
     print_rect("work_area", monitor.rcWork);
-    printf("\"thick_frame\": %s, \"maximize_box\": %s, \"minimize_box\": %s, ",
+    /* the close box comes with the system menu */
+    printf("\"thick_frame\": %s, \"maximize_box\": %s, \"minimize_box\": %s, "
+           "\"close_box\": %s, ",
         style & WS_THICKFRAME ? "true" : "false", style & WS_MAXIMIZEBOX ? "true" : "false",
-        style & WS_MINIMIZEBOX ? "true" : "false");
+        style & WS_MINIMIZEBOX ? "true" : "false", style & WS_SYSMENU ? "true" : "false");
     printf("\"maximized\": %s, \"minimized\": %s, \"enabled\": %s, \"foreground\": %s, "
            "\"dpi\": %d}\n",
         IsZoomed(window) ? "true" : "false", IsIconic(window) ? "true" : "false",
