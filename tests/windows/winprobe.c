@@ -7,6 +7,8 @@
  *   winprobe TITLE maximize|minimize|restore|close
  *                                   posts the system command that the box sends
  *   winprobe TITLE wm_close         posts WM_CLOSE, as taskkill does without /F
+ *   winprobe TITLE end_cancelled    sends WM_ENDSESSION with FALSE: another program refused
+ *                                   the end of the session that this one had agreed to
  *   winprobe TITLE texts            the texts of the window's controls, one a line, in UTF-8
  *   winprobe -clipboard             the clipboard's text, in UTF-8, byte for byte
  *   winprobe -file PROGRAM          one line of JSON: the program file's version resource (its
@@ -159,7 +161,7 @@ int wmain(int argc, wchar_t** argv)
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (argc < 2 || argc > 3) {
         fprintf(stderr,
-            "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close]\n"
+            "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close|end_cancelled]\n"
             "       winprobe -clipboard\n"
             "       winprobe -file PROGRAM\n");
         return 1;
@@ -180,6 +182,10 @@ int wmain(int argc, wchar_t** argv)
     }
     if (wcscmp(argv[2], L"wm_close") == 0)
         return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    if (wcscmp(argv[2], L"end_cancelled") == 0) {
+        SendMessageW(window, WM_ENDSESSION, FALSE, 0);
+        return 0;
+    }
     for (size_t i = 0; i < sizeof commands / sizeof *commands; ++i) {
         char name[16];
         snprintf(name, sizeof name, "%ls", argv[2]);
