@@ -4,7 +4,7 @@ over, at the densities that Windows offers, and without a window to open."""
 import os
 import subprocess
 
-from wine import PROGRAM, YARDSTICK, Prefix
+from wine import PROBE, PROGRAM, YARDSTICK, Prefix
 from windowsscreen import centred, ink
 from kivrel import Screenshot, cases, check, run, wait_until, xdotool
 from layout import CAPTION, CLIENT, MESSAGE_TITLE
@@ -39,6 +39,26 @@ def test_start_min_starts_minimised_without_the_focus():
         check(window["minimized"], f"not minimised: {window}")
         check(not window["foreground"], "the minimised window took the focus")
         check(program.is_iconic(), "the X window is not iconic")
+
+
+# The show states that a starting program can hand over (a shortcut's "Run" field among them), and
+# how the window first shows with each: maximised, minimised without the focus, or normal.
+SHOW_STATES = [("SW_SHOWNORMAL", 1, "normal"), ("SW_SHOWMAXIMIZED", 3, "maximized"),
+               ("SW_SHOWMINIMIZED", 2, "minimized"), ("SW_MINIMIZE", 6, "minimized"),
+               ("SW_SHOWMINNOACTIVE", 7, "minimized")]
+
+
+@cases(SHOW_STATES, lambda name, *_: f"test_started_with_{name}")
+def test_the_start_up_informations_show_state(_, show, state):
+    with Prefix() as prefix:
+        prefix.wine(PROBE, "-start", str(show), "Z:" + os.path.abspath(PROGRAM).replace("/", "\\"))
+        window = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
+        shown = ("maximized" if window["maximized"]
+                 else "minimized" if window["minimized"] else "normal")
+        check(shown == state, f"shows {shown}, not {state}: {window}")
+        check(window["foreground"] == (state != "minimized"), f"the focus: {window}")
+        prefix.probe(CAPTION, "wm_close")
+        wait_until(lambda: prefix.probe(CAPTION) is None, "the window to close")
 
 
 # The densities that Windows offers beside 96: Qt scales the form by 1.25, 1.5 and 2.

@@ -13,6 +13,9 @@
  *   winprobe -clipboard             the clipboard's text, in UTF-8, byte for byte
  *   winprobe -file PROGRAM          one line of JSON: the program file's version resource (its
  *                                   German strings), and whether it carries the icon MAINICON
+ *   winprobe -start SHOW PROGRAM    starts PROGRAM with the show state SHOW (SW_..., a number)
+ *                                   in its start-up information, as a shortcut's "Run" field
+ *                                   hands it over, and returns at once
  *
  * Exit status 2 when no visible top-level window has that title. */
 #define WIN32_LEAN_AND_MEAN
@@ -155,15 +158,33 @@ static int print_file(const wchar_t* program)
     return 0;
 }
 
+static int start_program(const wchar_t* show, wchar_t* program)
+{
+    STARTUPINFOW startup;
+    memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = (WORD)_wtoi(show);
+    PROCESS_INFORMATION process;
+    if (!CreateProcessW(NULL, program, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process))
+        return 1;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv)
 {
     /* Per-monitor aware, as Qt makes the program: both then see the screen's own pixels. */
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    if (argc == 4 && wcscmp(argv[1], L"-start") == 0)
+        return start_program(argv[2], argv[3]);
     if (argc < 2 || argc > 3) {
         fprintf(stderr,
             "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close|end_cancelled]\n"
             "       winprobe -clipboard\n"
-            "       winprobe -file PROGRAM\n");
+            "       winprobe -file PROGRAM\n"
+            "       winprobe -start SHOW PROGRAM\n");
         return 1;
     }
     if (argc == 2 && wcscmp(argv[1], L"-clipboard") == 0)
