@@ -103,6 +103,14 @@ def activate_box(title):
     return found[0]
 
 
+def geometry(window):
+    """An X window's place and size, as (x, y, width, height)."""
+    found = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                           capture_output=True, text=True, check=True).stdout
+    values = dict(line.split("=") for line in found.split())
+    return tuple(int(values[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
 def test_a_start_without_its_window_shows_one_german_sentence_and_ends_with_status_1():
     with Prefix() as prefix:
         # No platform plugin of that name: Qt cannot make a window. Qt 6.4 shows a box of its own
@@ -112,8 +120,13 @@ def test_a_start_without_its_window_shows_one_german_sentence_and_ends_with_stat
         try:
             wait_until(lambda: activate_box("kivrel"), "Qt's box", 20)
             xdotool("key", "Return")
-            wait_until(lambda: activate_box("Kivrel"), "the application's error box", 20)
-            Screenshot(os.path.join(SHOTS, "windows_start_failure.png"))
+            box = wait_until(lambda: activate_box("Kivrel"), "the application's error box", 20)
+            shot = Screenshot(os.path.join(SHOTS, "windows_start_failure.png"))
+            # The error's icon, red, stands left of the text, where a warning's would be yellow.
+            x, y, _, height = geometry(box)
+            red = sum(r > 150 and g < 100 and b < 100
+                      for row in shot.region(x, y, 60, height) for r, g, b in row)
+            check(red > 100, f"{red} red pixels where the box's icon stands")
             texts = prefix.texts("Kivrel")
             check("Das Programm kann sein Fenster nicht \u00f6ffnen." in texts,
                   f"the box says {texts!r}")
