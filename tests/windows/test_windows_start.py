@@ -49,7 +49,7 @@ SHOW_STATES = [("SW_SHOWNORMAL", 1, "normal"), ("SW_SHOWMAXIMIZED", 3, "maximize
 
 
 @cases(SHOW_STATES, lambda name, *_: f"test_started_with_{name}")
-def test_the_start_up_informations_show_state(_, show, state):
+def test_the_show_state_in_the_start_up_information(_, show, state):
     with Prefix() as prefix:
         prefix.wine(PROBE, "-start", str(show), "Z:" + os.path.abspath(PROGRAM).replace("/", "\\"))
         window = wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
