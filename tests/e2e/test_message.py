@@ -57,3 +57,29 @@ def test_message_is_modal_centred_and_dismissed_by_keys_and_close_box():
         program.activate()
         program.keys("alt+F4")
         check(program.wait_exit() == 0, "exit status 0")
+
+
+# The Motif hints' fields and bits that a message window sets: the functions and the boxes.
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 8, 16, 32
+MWM_DECOR_TITLE, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 8, 32, 64
+
+
+def test_the_message_is_the_forms_dialog_with_the_close_box_alone():
+    """The manager keeps the message with its form, as a dialog of it, and gives it a title bar
+    with a close box and neither minimise nor maximise."""
+    with Program() as program:
+        window = program.open_message()
+        types = [program.x.get_atom_name(atom)
+                 for atom in program._property(window, "_NET_WM_WINDOW_TYPE") or []]
+        check(types[:1] == ["_NET_WM_WINDOW_TYPE_DIALOG"], f"window types {types}")
+        owner = program._property(window, "WM_TRANSIENT_FOR")
+        check(owner is not None and list(owner) == [program.window.id],
+              f"transient for {owner}, not the form {program.window.id}")
+        flags, functions, decorations = program._property(window, "_MOTIF_WM_HINTS")[:3]
+        check(flags & MWM_HINTS_FUNCTIONS and functions & MWM_FUNC_CLOSE
+              and not functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE),
+              f"Motif hints {flags:#x}, functions {functions:#x}")
+        check(flags & MWM_HINTS_DECORATIONS and decorations & MWM_DECOR_TITLE
+              and not decorations & (MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE),
+              f"Motif hints {flags:#x}, decorations {decorations:#x}")

@@ -95,6 +95,13 @@ def test_show_request_maximized():
                    f"the restored window centred, at {program.frame_geometry()}", 3)
 
 
+def test_show_request_maximized_takes_the_focus():
+    """Only the minimised start leaves the focus where it was."""
+    with Program("-showcmd", "maximized") as program:
+        wait_until(lambda: program.active_window() == program.window.id,
+                   "the maximised first window to be active")
+
+
 def test_show_request_minnoactive():
     with Program("-showcmd", "minnoactive") as program:
         wait_until(program.is_iconic, "an iconified first window")

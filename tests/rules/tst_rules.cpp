@@ -360,6 +360,8 @@ void TestRules::frameWithin_data()
         << Extents { 512, 512, 0, 0 } << screen << QMargins(512, 0, 512, 0) << true;
     QTest::newRow("one pixel wider than the screen")
         << Extents { 512, 513, 0, 0 } << screen << QMargins() << false;
+    QTest::newRow("as tall as the screen, top and bottom together")
+        << Extents { 0, 0, 700, 68 } << screen << QMargins(0, 700, 0, 68) << true;
     QTest::newRow("one pixel taller than the screen")
         << Extents { 0, 0, 700, 69 } << screen << QMargins() << false;
     QTest::newRow("100000 at the left")

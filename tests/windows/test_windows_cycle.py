@@ -61,3 +61,13 @@ def test_the_message_copies_its_text_is_modal_and_esc_closes_it():
         check(program.active_window() == message.id, "a click on the form activated it")
         program.dismiss_message("Escape")
         check(prefix.probe(CAPTION) is not None, "Esc closed more than the message")
+
+
+def test_the_message_has_a_thin_border_and_the_close_box_alone():
+    """As message windows have it: no sizing edge, and no minimise or maximise box."""
+    with Prefix() as prefix, prefix.run() as program:
+        program.open_message()
+        box = prefix.probe(MESSAGE_TITLE)
+        check(not box["thick_frame"], f"the message's border {box}")
+        check(box["close_box"] and not box["maximize_box"] and not box["minimize_box"],
+              f"the message's boxes {box}")

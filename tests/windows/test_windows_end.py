@@ -1,6 +1,8 @@
 """The ways to end kivrel.exe under Wine, each with exit status 0: the close box, Alt+F4,
 Schließen, a close request from outside, the taskbar button's close, and the end of the Windows
-session."""
+session; an end of the session that another program refused leaves it running."""
+
+import time
 
 import pytest
 
@@ -43,4 +45,15 @@ def test_ends_with_status_0(end):
     with Prefix() as prefix, prefix.run() as program:
         wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
         end(program, prefix)
+        check(program.wait_exit() == 0, f"exit status {program.process.returncode}")
+
+
+def test_an_end_of_the_session_that_another_program_refused_leaves_it_running():
+    with Prefix() as prefix, prefix.run() as program:
+        wait_until(lambda: prefix.probe(CAPTION), "the window as Windows has it")
+        prefix.probe(CAPTION, "end_cancelled")
+        time.sleep(1)
+        check(program.process.poll() is None, f"ended with status {program.process.returncode}")
+        check(prefix.probe(CAPTION) is not None, "the window is gone")
+        prefix.probe(CAPTION, "wm_close")
         check(program.wait_exit() == 0, f"exit status {program.process.returncode}")

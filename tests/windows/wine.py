@@ -167,6 +167,9 @@ class Prefix:
 def run_to_the_end(template, program, *args):
     """Runs a Windows console program in a copy of the template and returns its exit status."""
     with Prefix(template=template) as prefix:
+        # The plugins folder of the install folder that Qt for Windows names: a suite that looks
+        # for plugins there finds the folder.
+        os.makedirs(os.path.join(prefix.path, "drive_c", "Program Files", "Kivrel", "plugins"))
         # Wine gives a console program no console window, and without one Qt sends its messages,
         # and QtTest its results, to the debugger instead of to stderr and stdout.
         environment = {**prefix.environment, "WINEQT_FORCE_STDERR_LOGGING": "1"}

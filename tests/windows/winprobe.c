@@ -9,6 +9,8 @@
  *   winprobe TITLE wm_close         posts WM_CLOSE, as taskkill does without /F
  *   winprobe TITLE activate         makes the window the foreground window, as the task switcher
  *                                   does
+ *   winprobe TITLE end_cancelled    sends WM_ENDSESSION with FALSE: another program refused
+ *                                   the end of the session that this one had agreed to
  *   winprobe TITLE texts            the texts of the window's controls, one a line, in UTF-8
  *   winprobe TITLE taskbar          one line of JSON: the taskbar buttons of the window's process,
  *                                   each with its text and whether it shows minimised (Wine
@@ -17,6 +19,9 @@
  *   winprobe -clipboard             the clipboard's text, in UTF-8, byte for byte
  *   winprobe -file PROGRAM          one line of JSON: the program file's version resource (its
  *                                   German strings), and whether it carries the icon MAINICON
+ *   winprobe -start SHOW PROGRAM    starts PROGRAM with the show state SHOW (SW_..., a number)
+ *                                   in its start-up information, as a shortcut's "Run" field
+ *                                   hands it over, and returns at once
  *
  * Exit status 2 when no visible top-level window has that title. */
 #define WIN32_LEAN_AND_MEAN
@@ -68,9 +73,11 @@ static int describe(HWND window)
     print_rect("normal", placement.rcNormalPosition);
     print_rect("monitor", monitor.rcMonitor);
     print_rect("work_area", monitor.rcWork);
-    printf("\"thick_frame\": %s, \"maximize_box\": %s, \"minimize_box\": %s, ",
+    /* the close box comes with the system menu */
+    printf("\"thick_frame\": %s, \"maximize_box\": %s, \"minimize_box\": %s, "
+           "\"close_box\": %s, ",
         style & WS_THICKFRAME ? "true" : "false", style & WS_MAXIMIZEBOX ? "true" : "false",
-        style & WS_MINIMIZEBOX ? "true" : "false");
+        style & WS_MINIMIZEBOX ? "true" : "false", style & WS_SYSMENU ? "true" : "false");
     printf("\"maximized\": %s, \"minimized\": %s, \"enabled\": %s, \"foreground\": %s, "
            "\"dpi\": %d}\n",
         IsZoomed(window) ? "true" : "false", IsIconic(window) ? "true" : "false",
@@ -197,16 +204,34 @@ static int print_file(const wchar_t* program)
     return 0;
 }
 
+static int start_program(const wchar_t* show, wchar_t* program)
+{
+    STARTUPINFOW startup;
+    memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = (WORD)_wtoi(show);
+    PROCESS_INFORMATION process;
+    if (!CreateProcessW(NULL, program, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process))
+        return 1;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv)
 {
     /* Per-monitor aware, as Qt makes the program: both then see the screen's own pixels. */
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    if (argc == 4 && wcscmp(argv[1], L"-start") == 0)
+        return start_program(argv[2], argv[3]);
     if (argc < 2 || argc > 3) {
         fprintf(stderr,
-            "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close|activate|texts\n"
-            "                       |taskbar]\n"
+            "usage: winprobe TITLE [maximize|minimize|restore|close|wm_close|end_cancelled\n"
+            "                       |activate|texts|taskbar]\n"
             "       winprobe -clipboard\n"
-            "       winprobe -file PROGRAM\n");
+            "       winprobe -file PROGRAM\n"
+            "       winprobe -start SHOW PROGRAM\n");
         return 1;
     }
     if (argc == 2 && wcscmp(argv[1], L"-clipboard") == 0)
@@ -229,6 +254,10 @@ int wmain(int argc, wchar_t** argv)
         return SetForegroundWindow(window) ? 0 : 1;
     if (wcscmp(argv[2], L"wm_close") == 0)
         return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    if (wcscmp(argv[2], L"end_cancelled") == 0) {
+        SendMessageW(window, WM_ENDSESSION, FALSE, 0);
+        return 0;
+    }
     for (size_t i = 0; i < sizeof commands / sizeof *commands; ++i) {
         char name[16];
         snprintf(name, sizeof name, "%ls", argv[2]);
