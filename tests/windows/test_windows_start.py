@@ -14,7 +14,7 @@ from layout import CAPTION, CLIENT, MESSAGE_TITLE
 SHOTS = os.environ.get("KIVREL_SHOTS", ".")
 
 
-def test_start_max_starts_maximised_and_restores_to_its_size():
+def test_start_max_starts_maximised_and_restores_to_its_size_centred():
     with Prefix() as prefix, prefix.run(start="/max"):
         wait_until(lambda: (w := prefix.probe(CAPTION)) and w["maximized"] and w,
                    lambda: f"a maximised window, not {prefix.probe(CAPTION)}")
@@ -24,6 +24,9 @@ def test_start_max_starts_maximised_and_restores_to_its_size():
         restored = wait_until(lambda: (w := prefix.probe(CAPTION)) and not w["maximized"] and w,
                               "the window to restore")
         check(tuple(restored["client"][2:]) == CLIENT, f"restored to {restored['client']}")
+        expected = centred(restored["frame"], restored["monitor"], restored["work_area"])
+        check(tuple(restored["frame"][:2]) == expected,
+              f"restored to {restored['frame']}, centred at {expected}")
 
 
 def test_wine_shows_a_plain_qt_window_started_with_start_max_normal():
