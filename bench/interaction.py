@@ -438,9 +438,10 @@ def main():
     # Orca and the listener find the bus where the programs do.
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus
     try:
-        copies = os.path.join(runtime_dir, "bin")
-        os.mkdir(copies)
+        # A folder for each, so that two builds of one program, of one name, stay two programs.
         for name in ("kivrel", "bare"):
+            copies = os.path.join(runtime_dir, name)
+            os.mkdir(copies)
             copy = os.path.join(copies, os.path.basename(getattr(args, name)))
             shutil.copy2(getattr(args, name), copy)
             setattr(args, name, copy)
