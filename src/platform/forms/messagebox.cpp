@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -19,6 +22,33 @@ MessageBox::Answerer& answerer()
 {
     static MessageBox::Answerer instance;
     return instance;
+}
+
+// The message icons that the style has found while its icon theme stays.
+struct MessageIcons
+{
+    QPointer<QStyle> style;
+    QString theme;
+    QMap<QStyle::StandardPixmap, QIcon> byKind;
+};
+
+// The style looks a message icon up in the icon theme, one file after another, each time it is
+// asked: milliseconds for every message. The icon found is kept while the style and the theme stay.
+QIcon messageIcon(QWidget& box, QStyle::StandardPixmap kind)
+{
+    static MessageIcons found;
+    static const bool releasedAtTheEnd = [] {
+        // Pixmaps may not outlive the application.
+        qAddPostRoutine([] { found = {}; });
+        return true;
+    }();
+    Q_UNUSED(releasedAtTheEnd)
+    if (found.style != box.style() || found.theme != QIcon::themeName())
+        found = { box.style(), QIcon::themeName(), {} };
+    const auto known = found.byKind.constFind(kind);
+    if (known != found.byKind.cend())
+        return *known;
+    return found.byKind.insert(kind, box.style()->standardIcon(kind, nullptr, &box)).value();
 }
 
 } // namespace
@@ -36,7 +66,7 @@ MessageBox::MessageBox(
     setFont(QApplication::font("QMessageBox"));
 
     auto* iconLabel = new QLabel(this);
-    iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(IconSize, IconSize));
+    iconLabel->setPixmap(messageIcon(*this, icon).pixmap(IconSize, IconSize));
     iconLabel->setAlignment(Qt::AlignTop);
 
     // A lone carriage return breaks the line on screen; the copied text keeps it as given.
