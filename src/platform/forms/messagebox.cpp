@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include <map>
 #include <platform/desktop/centreonscreen.h>
 #include <platform/kernel/stockstrings.h>
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -29,12 +29,12 @@ struct MessageIcons
 {
     QPointer<QStyle> style;
     QString theme;
-    QMap<QStyle::StandardPixmap, QIcon> byKind;
+    std::map<QStyle::StandardPixmap, QIcon> byKind;
 };
 
 // The style looks a message icon up in the icon theme, one file after another, each time it is
 // asked: milliseconds for every message. The icon found is kept while the style and the theme stay.
-QIcon messageIcon(QWidget& box, QStyle::StandardPixmap kind)
+const QIcon& messageIcon(QWidget& box, QStyle::StandardPixmap kind)
 {
     static MessageIcons found;
     static const bool releasedAtTheEnd = [] {
@@ -45,10 +45,10 @@ QIcon messageIcon(QWidget& box, QStyle::StandardPixmap kind)
     Q_UNUSED(releasedAtTheEnd)
     if (found.style != box.style() || found.theme != QIcon::themeName())
         found = { box.style(), QIcon::themeName(), {} };
-    const auto known = found.byKind.constFind(kind);
-    if (known != found.byKind.cend())
-        return *known;
-    return found.byKind.insert(kind, box.style()->standardIcon(kind, nullptr, &box)).value();
+    auto [icon, added] = found.byKind.try_emplace(kind);
+    if (added)
+        icon->second = box.style()->standardIcon(kind, nullptr, &box);
+    return icon->second;
 }
 
 } // namespace
