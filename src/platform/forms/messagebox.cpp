@@ -71,7 +71,7 @@ MessageBox::MessageBox(
 
     // A lone carriage return breaks the line on screen; the copied text keeps it as given.
     QString shown = text;
-    shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    shown.replace(u"\r\n"_s, u"\n"_s).replace(u"\r"_s, u"\n"_s);
     auto* textLabel = new QLabel(shown, this);
     textLabel->setObjectName(u"Message"_s);
     textLabel->setTextFormat(Qt::PlainText);
