@@ -14,10 +14,11 @@ one round of steps through XTEST, timing each from just before the request that 
 to the moment the X server reports its effect:
   click Erzeugen, click Sortieren  - the button's release, until the list it fills is drawn into;
   Alt+E, Alt+S                     - the letter's press (Alt already down), the same;
-  Alt+I created, mapped, drawn     - the letter's press, until the message's window is created
-                                     (the program's own work), until it is mapped (the window
-                                     manager's part after it), and until its whole area has been
-                                     drawn (a move's copy of the window excluded, as in startup.py);
+  Alt+I created, mapped, drawn     - the letter's press, until the message's own window is
+                                     created (the program's part), until the last top-level window
+                                     made by then (the manager's frame around it) is mapped, and
+                                     until that one's whole area has been drawn (a move's copy of
+                                     the window excluded, as in startup.py);
   Esc                              - the press, until the message's window is unmapped;
   Tab                              - the press, until the main window is first drawn into;
   type-ahead                       - a digit's press in the focused list, until the list is drawn
@@ -263,8 +264,10 @@ class Round:
 
         def on_event(event):
             if event.type == X.CreateNotify and event.parent == self.s.root and not event.override:
+                # The program's window comes first, then the manager's frame around it.
+                if state["created"] is None:
+                    state["created"] = time.perf_counter_ns()
                 state["window"] = event.window
-                state["created"] = time.perf_counter_ns()
             elif event.type == X.ReparentNotify and state["window"] and event.window.id == state["window"].id:
                 state["frame"] = event.parent.id
             elif event.type == X.ConfigureNotify and state["frame"] == event.window.id and state["mapped"]:
