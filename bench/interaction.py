@@ -14,9 +14,11 @@ one round of steps through XTEST, timing each from just before the request that 
 to the moment the X server reports its effect:
   click Erzeugen, click Sortieren  - the button's release, until the list it fills is drawn into;
   Alt+E, Alt+S                     - the letter's press (Alt already down), the same;
-  Alt+I mapped, Alt+I drawn        - the letter's press, until the message's window is mapped, and
-                                     until its whole area has been drawn (a move's copy of the
-                                     window excluded, as in startup.py);
+  Alt+I created, mapped, drawn     - the letter's press, until the message's own window is
+                                     created (the program's part), until the last top-level window
+                                     made by then (the manager's frame around it) is mapped, and
+                                     until that one's whole area has been drawn (a move's copy of
+                                     the window excluded, as in startup.py);
   Esc                              - the press, until the message's window is unmapped;
   Tab                              - the press, until the main window is first drawn into;
   type-ahead                       - a digit's press in the focused list, until the list is drawn
@@ -59,8 +61,8 @@ SORTED = (91, 104, 59, 144)
 GENERATE = (218, 116)
 SORT = (218, 149)
 
-STEPS = ["click Erzeugen", "click Sortieren", "Alt+E", "Alt+S", "Alt+I mapped", "Alt+I drawn",
-         "Esc", "Tab", "type-ahead"]
+STEPS = ["click Erzeugen", "click Sortieren", "Alt+E", "Alt+S", "Alt+I created", "Alt+I mapped",
+         "Alt+I drawn", "Esc", "Tab", "type-ahead"]
 
 # Shown while the accessibility bridge is on; an event listener keeps the registry forwarding.
 LISTENER = """
@@ -255,10 +257,14 @@ class Round:
         self.times["type-ahead"] = self.type_ahead()
 
     def message(self):
-        state = {"window": None, "frame": None, "moved": False, "mapped": None, "cover": None}
+        state = {"window": None, "frame": None, "moved": False, "created": None, "mapped": None,
+                 "cover": None}
 
         def on_event(event):
             if event.type == X.CreateNotify and event.parent == self.s.root and not event.override:
+                # The program's window comes first, then the manager's frame around it.
+                if state["created"] is None:
+                    state["created"] = time.perf_counter_ns()
                 state["window"] = event.window
             elif event.type == X.ReparentNotify and state["window"] and event.window.id == state["window"].id:
                 state["frame"] = event.parent.id
@@ -285,6 +291,7 @@ class Round:
         drawn = self.wait(t0, on_event)
         self.s.key("i", False)
         self.s.key("Alt_L", False)
+        self.times["Alt+I created"] = (state["created"] - t0) / 1e6 if state["mapped"] else None
         self.times["Alt+I mapped"] = (state["mapped"] - t0) / 1e6 if state["mapped"] else None
         self.times["Alt+I drawn"] = drawn if state["mapped"] else None
         self.s.drain(self.settle)
@@ -436,9 +443,10 @@ def main():
     # Orca and the listener find the bus where the programs do.
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus
     try:
-        copies = os.path.join(runtime_dir, "bin")
-        os.mkdir(copies)
+        # A folder for each, so that two builds of one program, of one name, stay two programs.
         for name in ("kivrel", "bare"):
+            copies = os.path.join(runtime_dir, name)
+            os.mkdir(copies)
             copy = os.path.join(copies, os.path.basename(getattr(args, name)))
             shutil.copy2(getattr(args, name), copy)
             setattr(args, name, copy)

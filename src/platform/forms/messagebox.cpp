@@ -1,11 +1,14 @@
 #include "messagebox.h"
 
+#include <map>
 #include <platform/desktop/centreonscreen.h>
 #include <platform/kernel/stockstrings.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -19,6 +22,33 @@ MessageBox::Answerer& answerer()
 {
     static MessageBox::Answerer instance;
     return instance;
+}
+
+// The message icons that the style has found while its icon theme stays.
+struct MessageIcons
+{
+    QPointer<QStyle> style;
+    QString theme;
+    std::map<QStyle::StandardPixmap, QIcon> byKind;
+};
+
+// The style looks a message icon up in the icon theme, one file after another, each time it is
+// asked: milliseconds for every message. The icon found is kept while the style and the theme stay.
+const QIcon& messageIcon(QWidget& box, QStyle::StandardPixmap kind)
+{
+    static MessageIcons found;
+    static const bool releasedAtTheEnd = [] {
+        // Pixmaps may not outlive the application.
+        qAddPostRoutine([] { found = {}; });
+        return true;
+    }();
+    Q_UNUSED(releasedAtTheEnd)
+    if (found.style != box.style() || found.theme != QIcon::themeName())
+        found = { box.style(), QIcon::themeName(), {} };
+    auto [icon, added] = found.byKind.try_emplace(kind);
+    if (added)
+        icon->second = box.style()->standardIcon(kind, nullptr, &box);
+    return icon->second;
 }
 
 } // namespace
@@ -36,12 +66,12 @@ MessageBox::MessageBox(
     setFont(QApplication::font("QMessageBox"));
 
     auto* iconLabel = new QLabel(this);
-    iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(IconSize, IconSize));
+    iconLabel->setPixmap(messageIcon(*this, icon).pixmap(IconSize, IconSize));
     iconLabel->setAlignment(Qt::AlignTop);
 
     // A lone carriage return breaks the line on screen; the copied text keeps it as given.
     QString shown = text;
-    shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    shown.replace(u"\r\n"_s, u"\n"_s).replace(u"\r"_s, u"\n"_s);
     auto* textLabel = new QLabel(shown, this);
     textLabel->setObjectName(u"Message"_s);
     textLabel->setTextFormat(Qt::PlainText);

@@ -22,11 +22,11 @@ constexpr int GlyphSize = 18;
 QIcon iconFromGlyph(const char* const xpm[])
 {
     const QImage glyph(xpm);
-    const QRgb transparent = glyph.pixel(0, glyph.height() - 1);
+    const QColor transparent = glyph.pixelColor(0, glyph.height() - 1);
     const auto half = [&](int index) {
         QPixmap picture
             = QPixmap::fromImage(glyph.copy(index * GlyphSize, 0, GlyphSize, GlyphSize));
-        picture.setMask(picture.createMaskFromColor(QColor(transparent), Qt::MaskInColor));
+        picture.setMask(picture.createMaskFromColor(transparent, Qt::MaskInColor));
         return picture;
     };
     QIcon icon;

@@ -8,7 +8,11 @@
 #include <platform/kernel/stockstrings.h>
 #include <QAccessible>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <rules/messagecopytext.h>
 
 namespace {
@@ -81,6 +85,7 @@ private slots:
     void messageCopiesItselfAsPlainText();
     void messageWrapsLongLinesAtHalfTheScreenWidth();
     void messageIconStandsByTheFirstLine();
+    void messageIconFollowsTheIconTheme();
     void messageKeepsTheSizeOfItsText_data();
     void messageKeepsTheSizeOfItsText();
     void messageButtonKeepsItsWidthInTheMiddle_data();
@@ -558,6 +563,50 @@ void TestForms::messageIconStandsByTheFirstLine()
     QVERIFY2(qAbs(iconTop - firstLineTop) <= 1,
         qPrintable(
             u"the icon's top at %1, the first line's at %2"_s.arg(iconTop).arg(firstLineTop)));
+}
+
+void TestForms::messageIconFollowsTheIconTheme()
+{
+    // An icon theme of one icon, in a colour that no style draws.
+    QTemporaryDir themes;
+    QVERIFY(themes.isValid());
+    const QString folder = themes.filePath(u"plain/32x32/status"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QFile index(themes.filePath(u"plain/index.theme"_s));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=plain\nDirectories=32x32/status\n\n"
+                "[32x32/status]\nSize=32\nType=Fixed\n");
+    index.close();
+    QImage magenta(32, 32, QImage::Format_ARGB32);
+    magenta.fill(Qt::magenta);
+    QVERIFY(magenta.save(folder + u"/dialog-information.png"_s));
+
+    const QString ownTheme = QIcon::themeName();
+    const QStringList ownPaths = QIcon::themeSearchPaths();
+    const auto restoreTheme = qScopeGuard([&] {
+        QIcon::setThemeName(ownTheme);
+        QIcon::setThemeSearchPaths(ownPaths);
+    });
+    const auto shownIcon = [] {
+        QImage shown;
+        MessageBox::setAnswerer([&](MessageBox& box) {
+            shown = iconLabel(box)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            box.accept();
+        });
+        MessageBox::Show(u"Kurz"_s, u"Informationen"_s, QStyle::SP_MessageBoxInformation);
+        return shown;
+    };
+    const QImage before = shownIcon();
+    QVERIFY(before != magenta);
+
+    QIcon::setThemeSearchPaths({ themes.path() });
+    QIcon::setThemeName(u"plain"_s);
+    QCOMPARE(shownIcon(), magenta);
+    QCOMPARE(shownIcon(), magenta);
+
+    QIcon::setThemeName(ownTheme);
+    QIcon::setThemeSearchPaths(ownPaths);
+    QCOMPARE(shownIcon(), before);
 }
 
 void TestForms::messageKeepsTheSizeOfItsText_data()
