@@ -7,7 +7,7 @@ import os
 
 import pytest
 
-from kivrel import NO_PANEL, Program, set_density
+from kivrel import NO_PANEL, Program, end, set_density
 from panels import dock, map_dock, start_desktop_panel
 
 DPI = os.environ.get("KIVREL_DPI")
@@ -40,8 +40,7 @@ def panel(density):
     elif PANEL:
         running = start_desktop_panel(PANEL)
         yield NO_PANEL
-        running.terminate()
-        running.wait()
+        end(running)
     else:
         yield NO_PANEL
 

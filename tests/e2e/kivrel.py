@@ -45,8 +45,27 @@ def check(condition, message):
         raise AssertionError(message)
 
 
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True)
+def xdotool(*args, timeout=30.0):
+    """Runs xdotool. One that waits (--sync) for what never comes fails the test, not hangs it."""
+    try:
+        subprocess.run(["xdotool", *map(str, args)], check=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"xdotool {' '.join(map(str, args))} still waiting after "
+                             f"{timeout} s") from None
+
+
+def end(process, patience=10.0):
+    """Ends a helper of the session (a window manager, a panel, a bus) as its session would, with
+    SIGTERM, and kills it where it has not ended within patience seconds: a helper that hangs on
+    its way out must not hang the test."""
+    process.terminate()
+    try:
+        process.wait(patience)
+    except subprocess.TimeoutExpired:
+        print(f"{process.args[0]} did not end on SIGTERM within {patience} s: killed",
+              file=sys.stderr)
+        process.kill()
+        process.wait()
 
 
 def set_density(dpi):

@@ -1,9 +1,13 @@
 """The e2e helper (kivrel.py) itself, apart from the program's tests: what is checked here is the
 helper's own work, not the program's."""
 
+import subprocess
+import time
+
+import pytest
 from Xlib import X, display
 
-from kivrel import BELL, Requests, check
+from kivrel import BELL, Requests, check, end, xdotool
 from layout import CAPTION
 
 
@@ -36,3 +40,18 @@ def test_the_requests_of_one_client_are_counted():
     finally:
         client.close()
         other.close()
+
+
+def test_a_helper_deaf_to_sigterm_is_killed_when_its_patience_runs_out():
+    """A window manager or panel that hangs on its way out is killed, not waited for."""
+    deaf = subprocess.Popen(["sh", "-c", "trap '' TERM; while :; do sleep 0.1; done"])
+    time.sleep(0.2)  # the shell has set its trap
+    started = time.monotonic()
+    end(deaf, patience=0.5)
+    check(deaf.poll() is not None, "the helper still runs")
+    check(time.monotonic() - started < 5, f"ended after {time.monotonic() - started:.1f} s")
+
+
+def test_an_xdotool_that_waits_too_long_fails_the_test():
+    with pytest.raises(AssertionError, match="still waiting"):
+        xdotool("sleep", 5, timeout=0.5)

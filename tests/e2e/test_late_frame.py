@@ -8,7 +8,7 @@ import re
 import subprocess
 import time
 
-from kivrel import FrameEvents, Program, check, wait_until
+from kivrel import FrameEvents, Program, check, end, wait_until
 from layout import CAPTION
 
 
@@ -22,8 +22,7 @@ def window_manager_once_shown():
     try:
         yield
     finally:
-        manager.terminate()
-        manager.wait()
+        end(manager)
 
 
 # First, while no client of the server has made the manager's atoms yet.

@@ -12,7 +12,7 @@ import time
 import pytest
 from Xlib import X, Xatom, display, protocol
 
-from kivrel import Program, check, wait_until
+from kivrel import Program, check, end, wait_until
 
 WIDTH, HEIGHT = 1280, 1024
 UNUSABLE = "{}={} ist kein brauchbarer Skalierungsfaktor: Das Programm nimmt den des Bildschirms."
@@ -34,8 +34,7 @@ def window_manager(wanted=True):
         x.close()
         yield
     finally:
-        manager.terminate()
-        manager.wait()
+        end(manager)
         # What a manager leaves on the root window would make the next run take it for running.
         for name in ("_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_CLIENT_LIST",
                      "_NET_CLIENT_LIST_STACKING", "_NET_WORKAREA", "_NET_ACTIVE_WINDOW"):

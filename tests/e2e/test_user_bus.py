@@ -6,7 +6,7 @@ import shutil
 import string
 import subprocess
 
-from kivrel import Accessible, Program, check
+from kivrel import Accessible, Program, check, end
 
 # Bytes that a D-Bus address carries as they are; every other one is written as %xx.
 PLAIN = frozenset((string.ascii_letters + string.digits + "-_/.*").encode())
@@ -38,6 +38,5 @@ def test_a_screen_reader_on_the_users_bus_sees_the_program():
     finally:
         if program:
             program.kill()
-        daemon.terminate()
-        daemon.wait()
+        end(daemon)
         shutil.rmtree(runtime)
