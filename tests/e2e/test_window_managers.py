@@ -265,7 +265,7 @@ def test_on_the_second_monitor_the_message_is_centred_there(program):
     to, not on the primary one nor across both."""
     screens = program.screens()
     if len(screens) < 2:
-        return  # one monitor: the other tests cover it
+        pytest.skip("one monitor: the other tests cover it")
     second = screens[1]
     x, y, width, height = program.frame_geometry()
     target = program.centred_top_left((width, height), second)
